@@ -1,0 +1,71 @@
+#include "table/IntervalTable.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace tarvell {
+
+IntervalTable::IntervalTable() : rows_(2) {}
+
+void IntervalTable::SetRowCount(int rows)
+{
+    if (rows < 0) {
+        throw std::out_of_range("IntervalTable: negative row count");
+    }
+    if (rows == RowCount()) {
+        return;
+    }
+    rows_.resize(static_cast<std::size_t>(rows));
+    if (observer_ != nullptr) {
+        observer_->RowCountChanged(rows);
+    }
+}
+
+const std::string& IntervalTable::Cell(int col, int row) const
+{
+    CheckCell(col, row);
+    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+void IntervalTable::SetCell(int col, int row, std::string text)
+{
+    CheckCell(col, row);
+    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
+    if (observer_ != nullptr) {
+        observer_->CellChanged(col, row);
+    }
+}
+
+void IntervalTable::CopyRow(int from, int to)
+{
+    CheckCell(0, from);
+    CheckCell(0, to);
+    rows_[static_cast<std::size_t>(to)] = rows_[static_cast<std::size_t>(from)];
+    NotifyRow(to);
+}
+
+void IntervalTable::RequestRepaint() const
+{
+    if (observer_ != nullptr) {
+        observer_->RepaintNow();
+    }
+}
+
+void IntervalTable::CheckCell(int col, int row) const
+{
+    if (col < 0 || col >= ColCount || row < 0 || row >= RowCount()) {
+        throw std::out_of_range("IntervalTable: cell outside the table");
+    }
+}
+
+void IntervalTable::NotifyRow(int row) const
+{
+    if (observer_ == nullptr) {
+        return;
+    }
+    for (int col = 0; col < ColCount; ++col) {
+        observer_->CellChanged(col, row);
+    }
+}
+
+} // namespace tarvell

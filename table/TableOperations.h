@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "table/IntervalTable.h"
+
+namespace tarvell {
+
+// Inserts start..end in sorted position and appends a new totals row. The
+// caller has checked both texts with IsValidClockTime.
+void InsertInterval(IntervalTable& table, std::string_view start, std::string_view end);
+// Removes interval row `row` (1 .. RowCount()-2).
+void RemoveInterval(IntervalTable& table, int row);
+// Back to the header row and one blank totals row.
+void ClearTable(IntervalTable& table);
+
+} // namespace tarvell

@@ -1,0 +1,14 @@
+#include "ui/platform/ErrorBoxText.h"
+
+namespace tarvell::ui {
+
+std::string ErrorBoxText(std::string_view message)
+{
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
+        text += '.';
+    }
+    return text;
+}
+
+} // namespace tarvell::ui
