@@ -1,3 +1,6 @@
 #include <gtest/gtest.h>
 
-TEST(Placeholder, Builds) { SUCCEED(); }
+TEST(Placeholder, Builds)
+{
+    SUCCEED();
+}
