@@ -26,7 +26,9 @@ void ReportCurrentException(QWidget* parent) noexcept
 {
     try {
         const std::string text = ErrorBoxText(CurrentMessage());
-        ShowMessageBox(parent, QMessageBox::Critical, QString::fromLatin1(kApplicationTitle),
+        ShowMessageBox(parent,
+                       QMessageBox::Critical,
+                       QString::fromLatin1(kApplicationTitle),
                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     } catch (...) {
         // Reporting must never throw into Qt; a box that cannot be shown is dropped.

@@ -12,7 +12,8 @@ void ReportCurrentException(QWidget* parent) noexcept;
 
 // The one edge between Qt and code that may throw: every event handler runs
 // through here, so no exception ever reaches Qt's event loop.
-template <typename Handler> void GuardedCall(QWidget* parent, Handler&& handler) noexcept
+template <typename Handler>
+void GuardedCall(QWidget* parent, Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();

@@ -30,8 +30,11 @@ void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& titl
         return;
     }
     const bool tooLong = text.size() > kMaxShownLength;
-    QMessageBox box(icon, title, tooLong ? text.left(kMaxShownLength) + QStringLiteral("…") : text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(icon,
+                    title,
+                    tooLong ? text.left(kMaxShownLength) + QStringLiteral("…") : text,
+                    QMessageBox::Ok,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     if (tooLong) {
         box.setDetailedText(text);

@@ -24,14 +24,20 @@ TEST_P(ErrorBoxTextTest, AddsPeriodOnlyAfterBytesAboveIt)
     EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, ErrorBoxTextTest,
-    testing::Values(ErrorBoxCase{"'' is not a valid integer value", "'' is not a valid integer value."},
-                    ErrorBoxCase{"ends in 7", "ends in 7."},
-                    ErrorBoxCase{"ends in slash/", "ends in slash/."}, ErrorBoxCase{"'abc'", "'abc'"},
-                    ErrorBoxCase{"done.", "done."}, ErrorBoxCase{"(x)", "(x)"}, ErrorBoxCase{"wow!", "wow!"},
-                    ErrorBoxCase{"blank ", "blank "}, ErrorBoxCase{"hyphen-", "hyphen-"},
-                    ErrorBoxCase{"caf\xc3\xa9", "caf\xc3\xa9."}, ErrorBoxCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Messages,
+                         ErrorBoxTextTest,
+                         testing::Values(ErrorBoxCase{"'' is not a valid integer value",
+                                                      "'' is not a valid integer value."},
+                                         ErrorBoxCase{"ends in 7", "ends in 7."},
+                                         ErrorBoxCase{"ends in slash/", "ends in slash/."},
+                                         ErrorBoxCase{"'abc'", "'abc'"},
+                                         ErrorBoxCase{"done.", "done."},
+                                         ErrorBoxCase{"(x)", "(x)"},
+                                         ErrorBoxCase{"wow!", "wow!"},
+                                         ErrorBoxCase{"blank ", "blank "},
+                                         ErrorBoxCase{"hyphen-", "hyphen-"},
+                                         ErrorBoxCase{"caf\xc3\xa9", "caf\xc3\xa9."},
+                                         ErrorBoxCase{"", ""}));
 
 } // namespace
 } // namespace tarvell::ui
