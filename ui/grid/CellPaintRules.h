@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/grid/GridBox.h"
+
+#include <vector>
+
+namespace tarvell::ui {
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb kHeaderBackground{166, 202, 240};
+inline constexpr Rgb kRowBackground{255, 255, 255};
+inline constexpr Rgb kSeparatorLine{0, 0, 0};
+
+// Sky blue for the header row, white for every row below it.
+Rgb CellBackground(int row);
+// The totals row, always the last one, is the only bold row.
+bool IsBoldRow(int row, int rowCount);
+// A black line along the top of the first interval row and of the totals row
+// frames the interval rows.
+bool HasTopLine(int row, int rowCount);
+
+// Texts end 2 pixels left of the cell's right edge (the first pixel outside
+// the cell) and start 2 pixels below its top.
+inline constexpr int kTextInset = 2;
+int TextLeft(int cellRight, int textWidth);
+int TextTop(int cellTop);
+
+struct Pixel {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+// The dotted focus mark: every other pixel along the inside edge of the cell,
+// starting at its top-left pixel, each pixel once, so that inverting them all
+// twice leaves the cell as it was.
+std::vector<Pixel> FocusDots(const GridBox& cell);
+
+} // namespace tarvell::ui

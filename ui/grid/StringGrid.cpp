@@ -1,0 +1,510 @@
+#include "ui/grid/StringGrid.h"
+
+#include "ui/grid/GridKeyMoves.h"
+#include "ui/platform/GuardedCall.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace tarvell::ui {
+namespace {
+
+QRect ToQRect(const GridBox& box)
+{
+    return {box.left, box.top, box.width, box.height};
+}
+
+std::optional<GridKey> GridKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return GridKey::Up;
+    case Qt::Key_Down:
+        return GridKey::Down;
+    case Qt::Key_PageUp:
+        return GridKey::PageUp;
+    case Qt::Key_PageDown:
+        return GridKey::PageDown;
+    case Qt::Key_Home:
+        return GridKey::Home;
+    case Qt::Key_End:
+        return GridKey::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool TakesCtrl(GridKey key)
+{
+    return key != GridKey::Up && key != GridKey::Down;
+}
+
+void CheckColumn(int col)
+{
+    if (col < 0 || col >= kGridColumns) {
+        throw std::out_of_range("StringGrid: column outside the grid");
+    }
+}
+
+// Keeps canvas() valid exactly while a paint is in progress, exceptions included.
+class CanvasScope {
+public:
+    CanvasScope(QPainter*& slot, QPainter& painter) : slot_(slot) { slot_ = &painter; }
+    ~CanvasScope() { slot_ = nullptr; }
+    CanvasScope(const CanvasScope&) = delete;
+    CanvasScope& operator=(const CanvasScope&) = delete;
+
+private:
+    QPainter*& slot_;
+};
+
+} // namespace
+
+StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    colWidths_.fill(kDefaultColWidth);
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    setLayoutDirection(Qt::LeftToRight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Every pixel of the viewport comes from paintEvent, so Qt need not clear it first.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setCursor(Qt::PointingHandCursor);
+    verticalScrollBar()->setSingleStep(1);
+
+    autoScroll_.setInterval(kAutoScrollMs);
+    connect(
+        &autoScroll_, &QTimer::timeout, this, [this] { GuardedCall(this, [this] { autoScrollStep(); }); });
+
+    table_.SetObserver(this);
+    updateScrollBars();
+}
+
+StringGrid::~StringGrid()
+{
+    table_.SetObserver(nullptr);
+}
+
+int StringGrid::colWidth(int col) const
+{
+    CheckColumn(col);
+    return colWidths_[static_cast<std::size_t>(col)];
+}
+
+void StringGrid::setColWidth(int col, int width)
+{
+    CheckColumn(col);
+    if (width < 0) {
+        throw std::out_of_range("StringGrid: negative column width");
+    }
+    colWidths_[static_cast<std::size_t>(col)] = width;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void StringGrid::setCurrentRow(int row)
+{
+    moveCurrentRow(row);
+}
+
+int StringGrid::topRow() const
+{
+    return verticalScrollBar()->value() + 1;
+}
+
+void StringGrid::setTopRow(int row)
+{
+    verticalScrollBar()->setValue(row - 1);
+}
+
+QRect StringGrid::cellRect(int col, int row) const
+{
+    if (col < 0 || col >= kGridColumns || row < 0 || row >= table_.RowCount()) {
+        return {};
+    }
+    const GridLayout layout = gridLayout();
+    if (row > 0 && row < layout.topRow) {
+        return {};
+    }
+    const GridBox box = CellBox(layout, col, row);
+    if (Intersect(box, {0, 0, layout.viewWidth, layout.viewHeight}).empty()) {
+        return {};
+    }
+    return ToQRect(box);
+}
+
+bool StringGrid::isActiveControl() const
+{
+    const QWidget* top = window();
+    return top != nullptr && top->focusWidget() == this;
+}
+
+void StringGrid::setDrawCellHandler(DrawCellHandler handler)
+{
+    drawCell_ = std::move(handler);
+    viewport()->update();
+}
+
+GridLayout StringGrid::gridLayout() const
+{
+    GridLayout layout;
+    layout.colWidths = colWidths_;
+    layout.rowHeight = kRowHeight;
+    layout.rowCount = table_.RowCount();
+    layout.topRow = topRow();
+    layout.scrollX = horizontalScrollBar()->value();
+    layout.viewWidth = viewport()->width();
+    layout.viewHeight = viewport()->height();
+    return layout;
+}
+
+// ---- painting -------------------------------------------------------------
+
+void StringGrid::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    const CanvasScope scope(canvas_, painter);
+    try {
+        paintCells(painter, event->rect());
+    } catch (...) {
+        reportPaintFailure(std::current_exception());
+    }
+}
+
+void StringGrid::paintCells(QPainter& painter, const QRect& damage)
+{
+    const GridLayout layout = gridLayout();
+    const int x0 = damage.left();
+    const int x1 = damage.left() + damage.width();
+    const int y0 = damage.top();
+    const int y1 = damage.top() + damage.height();
+    const IndexRange cols = ColumnsOverlapping(layout, x0, x1);
+    const bool active = isActiveControl();
+    if (HeaderOverlaps(layout, y0, y1)) {
+        paintRow(painter, layout, 0, cols, active);
+    }
+    const IndexRange rows = RowsOverlapping(layout, y0, y1);
+    for (int row = rows.first; row <= rows.last; ++row) {
+        paintRow(painter, layout, row, cols, active);
+    }
+    const GridBox damaged{x0, y0, damage.width(), damage.height()};
+    const QColor window = viewport()->palette().color(QPalette::Base);
+    for (const GridBox& area : UncoveredAreas(layout)) {
+        const GridBox part = Intersect(area, damaged);
+        if (!part.empty()) {
+            painter.fillRect(ToQRect(part), window);
+        }
+    }
+}
+
+void StringGrid::paintRow(QPainter& painter, const GridLayout& layout, int row, IndexRange cols, bool active)
+{
+    for (int col = cols.first; col <= cols.last; ++col) {
+        const QRect rect = ToQRect(CellBox(layout, col, row));
+        if (!drawCell_) {
+            painter.fillRect(rect, viewport()->palette().color(QPalette::Base));
+            continue;
+        }
+        const bool current = row == currentRow_;
+        const GridDrawState state{current, current && col == 0 && active, row == 0};
+        // Each cell starts from the same painter state, whatever the one before it left.
+        painter.save();
+        drawCell_(*this, col, row, rect, state);
+        painter.restore();
+    }
+}
+
+// A modal box cannot open inside a paint; it opens once the paint is over, and
+// failures of the paints while it is open are not reported again.
+void StringGrid::reportPaintFailure(std::exception_ptr error)
+{
+    if (paintFailurePending_) {
+        return;
+    }
+    paintFailurePending_ = true;
+    QTimer::singleShot(0, this, [this, error] {
+        GuardedCall(this, [error] { std::rethrow_exception(error); });
+        paintFailurePending_ = false;
+    });
+}
+
+// ---- table changes ----------------------------------------------------------
+
+void StringGrid::CellChanged(int col, int row)
+{
+    // A recalculation writes every row on each keystroke: a cell out of view
+    // must cost no more than these comparisons.
+    if (row != 0) {
+        const int top = verticalScrollBar()->value() + 1;
+        const int rowsThatFit = viewport()->height() / kRowHeight + 1;
+        if (row < top || row > top + rowsThatFit) {
+            return;
+        }
+    }
+    if (col < 0 || col >= kGridColumns) {
+        return;
+    }
+    viewport()->update(ToQRect(CellBox(gridLayout(), col, row)));
+}
+
+void StringGrid::RowCountChanged(int rowCount)
+{
+    updateScrollBars();
+    viewport()->update();
+    const int lastRow = std::max(1, rowCount - 1);
+    if (currentRow_ > lastRow) {
+        moveCurrentRow(lastRow);
+    }
+    emit rowCountChanged(rowCount);
+}
+
+void StringGrid::RepaintNow()
+{
+    viewport()->repaint();
+}
+
+// ---- rows and scrolling -------------------------------------------------------
+
+void StringGrid::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void StringGrid::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void StringGrid::updateScrollBars()
+{
+    const GridLayout layout = gridLayout();
+    const int fullRows = FullyVisibleRows(layout.viewHeight, kRowHeight);
+    verticalScrollBar()->setRange(0, MaxTopRow(layout.rowCount, fullRows) - 1);
+    verticalScrollBar()->setPageStep(std::max(1, fullRows));
+    horizontalScrollBar()->setRange(0, MaxScrollX(layout));
+    horizontalScrollBar()->setPageStep(std::max(1, layout.viewWidth));
+    horizontalScrollBar()->setSingleStep(kRowHeight);
+}
+
+int StringGrid::fullyVisibleRows() const
+{
+    return FullyVisibleRows(viewport()->height(), kRowHeight);
+}
+
+void StringGrid::updateRow(int row)
+{
+    const GridLayout layout = gridLayout();
+    if (row < layout.topRow || row > LastVisibleRow(layout)) {
+        return;
+    }
+    const GridBox first = CellBox(layout, 0, row);
+    viewport()->update(first.left, first.top, TotalColumnsWidth(layout), first.height);
+}
+
+bool StringGrid::moveCurrentRow(int row)
+{
+    const int target = std::clamp(row, 1, std::max(1, table_.RowCount() - 1));
+    setTopRow(TopRowShowing(target, topRow(), table_.RowCount(), fullyVisibleRows()));
+    if (target == currentRow_) {
+        return false;
+    }
+    updateRow(currentRow_);
+    currentRow_ = target;
+    updateRow(currentRow_);
+    emit currentRowChanged(currentRow_);
+    return true;
+}
+
+void StringGrid::moveCurrentRowAndClick(int row)
+{
+    if (moveCurrentRow(row)) {
+        emit clicked();
+    }
+}
+
+// ---- keyboard -----------------------------------------------------------------
+
+void StringGrid::keyPressEvent(QKeyEvent* event)
+{
+    GuardedCall(this, [this, event] { handleKey(event); });
+}
+
+void StringGrid::handleKey(QKeyEvent* event)
+{
+    const std::optional<GridKey> key = GridKeyOf(event->key());
+    // Shift changes nothing in a grid that selects one whole row.
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & ~(Qt::KeyboardModifiers(Qt::KeypadModifier) | Qt::ShiftModifier);
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    if (!key || !(modifiers == Qt::NoModifier || (ctrl && TakesCtrl(*key)))) {
+        // Esc, Enter and the rest belong to the window.
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const GridKeyMove move =
+        MoveByKey(*key, ctrl, currentRow_, topRow(), table_.RowCount(), fullyVisibleRows());
+    if (move.currentRow == currentRow_) {
+        return;
+    }
+    setTopRow(move.topRow);
+    moveCurrentRowAndClick(move.currentRow);
+}
+
+// ---- mouse --------------------------------------------------------------------
+
+void StringGrid::mousePressEvent(QMouseEvent* event)
+{
+    GuardedCall(this, [this, event] { handlePress(event); });
+}
+
+void StringGrid::handlePress(QMouseEvent* event)
+{
+    event->accept();
+    setFocus(Qt::MouseFocusReason);
+    if (!isActiveControl()) {
+        // The control that had the focus refused to give it up.
+        return;
+    }
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const std::optional<int> row = RowSelectedByPress(gridLayout(), at.x(), at.y());
+    if (!row) {
+        return;
+    }
+    leftPressed_ = true;
+    dragY_ = at.y();
+    moveCurrentRow(*row);
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!leftPressed_) {
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton)) {
+        // The release went elsewhere; no click comes from this press.
+        stopDragging();
+        return;
+    }
+    dragY_ = event->position().toPoint().y();
+    GuardedCall(this, [this] { followPointer(); });
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton || !leftPressed_) {
+        return;
+    }
+    stopDragging();
+    dragY_ = event->position().toPoint().y();
+    GuardedCall(this, [this] {
+        moveCurrentRow(DragTargetAt(gridLayout(), dragY_).row);
+        emit clicked();
+    });
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click only takes the focus: the first
+    // press and release already made the click.
+    event->accept();
+    GuardedCall(this, [this] { setFocus(Qt::MouseFocusReason); });
+}
+
+void StringGrid::followPointer()
+{
+    const DragTarget target = DragTargetAt(gridLayout(), dragY_);
+    moveCurrentRow(target.row);
+    if (target.scroll == AutoScroll::None) {
+        autoScroll_.stop();
+    } else if (!autoScroll_.isActive()) {
+        autoScroll_.start();
+    }
+}
+
+void StringGrid::autoScrollStep()
+{
+    if (!leftPressed_) {
+        autoScroll_.stop();
+        return;
+    }
+    const DragTarget target = DragTargetAt(gridLayout(), dragY_);
+    if (target.scroll == AutoScroll::Up) {
+        setTopRow(topRow() - 1);
+    } else if (target.scroll == AutoScroll::Down) {
+        setTopRow(topRow() + 1);
+    }
+    followPointer();
+}
+
+void StringGrid::stopDragging()
+{
+    leftPressed_ = false;
+    autoScroll_.stop();
+}
+
+void StringGrid::wheelEvent(QWheelEvent* event)
+{
+    const QPoint delta = event->angleDelta();
+    if (std::abs(delta.x()) > std::abs(delta.y())) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    GuardedCall(this, [this, event] { handleWheel(event); });
+}
+
+void StringGrid::handleWheel(QWheelEvent* event)
+{
+    const int notches = wheel_.Feed(event->angleDelta().y());
+    if (!isActiveControl()) {
+        // Without the focus the wheel only scrolls the view.
+        setTopRow(topRow() - notches * QApplication::wheelScrollLines());
+        return;
+    }
+    const int step = notches > 0 ? -1 : 1;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        if (!moveCurrentRow(currentRow_ + step)) {
+            return;
+        }
+        emit clicked();
+    }
+}
+
+// ---- focus --------------------------------------------------------------------
+
+// Only the current row shows the focus, so only it is repainted (the base
+// class would repaint the whole grid).
+void StringGrid::focusInEvent(QFocusEvent* event)
+{
+    event->accept();
+    updateRow(currentRow_);
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* event)
+{
+    event->accept();
+    updateRow(currentRow_);
+    wheel_.Reset();
+}
+
+} // namespace tarvell::ui

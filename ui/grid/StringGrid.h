@@ -1,0 +1,134 @@
+#pragma once
+
+#include "table/IntervalTable.h"
+#include "ui/grid/GridGeometry.h"
+#include "ui/grid/GridPointerRules.h"
+
+#include <QAbstractScrollArea>
+#include <QRect>
+#include <QTimer>
+
+#include <array>
+#include <exception>
+#include <functional>
+
+class QPainter;
+
+namespace tarvell::ui {
+
+// The state set handed to the cell painting: gdSelected, gdFocused, gdFixed.
+struct GridDrawState {
+    bool selected = false; // the cell lies in the current row
+    bool focused = false;  // column 0 of the current row while the grid is the window's active control
+    bool fixed = false;    // the cell lies in the header row
+    friend bool operator==(const GridDrawState&, const GridDrawState&) = default;
+};
+
+// A string grid over an IntervalTable: 6 columns, one fixed header row that
+// stays in view, rows 18 px high, whole-row selection, no grid lines, no
+// editing and no resizing. The grid itself paints nothing inside the cells:
+// every cell comes from the draw-cell handler.
+class StringGrid : public QAbstractScrollArea, private tarvell::IntervalTableObserver {
+    Q_OBJECT
+
+public:
+    static constexpr int kRowHeight = 18;
+    static constexpr int kDefaultColWidth = 64;
+    // Pause between the rows scrolled while the button is held above or below the rows shown.
+    static constexpr int kAutoScrollMs = 50;
+
+    using DrawCellHandler =
+        std::function<void(StringGrid& sender, int col, int row, const QRect& rect, GridDrawState state)>;
+
+    explicit StringGrid(QWidget* parent = nullptr);
+    ~StringGrid() override;
+
+    // The grid owns its table and shows every change made to it.
+    tarvell::IntervalTable& table() { return table_; }
+    const tarvell::IntervalTable& table() const { return table_; }
+
+    // Throw std::out_of_range for a column outside 0..5 or a negative width.
+    int colWidth(int col) const;
+    void setColWidth(int col, int width);
+    int rowHeight() const { return kRowHeight; }
+
+    // Never the header row: 1 at start, kept within 1..RowCount-1 and in view.
+    int currentRow() const { return currentRow_; }
+    // Moves the current row (clamped) without a click.
+    void setCurrentRow(int row);
+
+    // The first non-fixed row in view; setting it scrolls (clamped).
+    int topRow() const;
+    void setTopRow(int row);
+
+    // The cell's rectangle in viewport coordinates, the header at the top and
+    // the scrolled rows below it; empty for a cell outside the table or out of view.
+    QRect cellRect(int col, int row) const;
+
+    // Whether the grid is the control of its window that has, or last had, the focus.
+    bool isActiveControl() const;
+
+    // Until a handler is set the cells show the window colour.
+    void setDrawCellHandler(DrawCellHandler handler);
+    // The drawing surface while a paint is in progress, nullptr otherwise.
+    QPainter* canvas() { return canvas_; }
+
+    // Where the cells lie in the viewport now.
+    GridLayout gridLayout() const;
+
+signals:
+    // One table click, after the current row was set.
+    void clicked();
+    void currentRowChanged(int row);
+    void rowCountChanged(int rowCount);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void CellChanged(int col, int row) override;
+    void RowCountChanged(int rowCount) override;
+    void RepaintNow() override;
+
+    void paintCells(QPainter& painter, const QRect& damage);
+    void paintRow(QPainter& painter, const GridLayout& layout, int row, IndexRange cols, bool active);
+    void reportPaintFailure(std::exception_ptr error);
+
+    void updateScrollBars();
+    void updateRow(int row);
+    int fullyVisibleRows() const;
+    // Sets the current row, scrolls it into view and repaints; true when it moved.
+    bool moveCurrentRow(int row);
+    void moveCurrentRowAndClick(int row);
+
+    void handleKey(QKeyEvent* event);
+    void handlePress(QMouseEvent* event);
+    void followPointer();
+    void autoScrollStep();
+    void stopDragging();
+    void handleWheel(QWheelEvent* event);
+
+    tarvell::IntervalTable table_;
+    std::array<int, kGridColumns> colWidths_{};
+    int currentRow_ = 1;
+    DrawCellHandler drawCell_;
+    QPainter* canvas_ = nullptr;
+    bool paintFailurePending_ = false;
+
+    bool leftPressed_ = false; // our own left press, waiting for its release
+    int dragY_ = 0;
+    QTimer autoScroll_;
+    WheelNotches wheel_;
+};
+
+} // namespace tarvell::ui
