@@ -11,6 +11,18 @@ namespace tarvell {
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(std::string_view text);
+
+    // The whole message. what() is the same text, but as a C string it ends at
+    // the first zero byte a given text may hold.
+    const std::string& Message() const noexcept { return message_; }
+
+private:
+    struct FullMessage {
+        std::string text;
+    };
+    explicit ConversionError(FullMessage message);
+
+    std::string message_;
 };
 
 } // namespace tarvell
