@@ -1,0 +1,34 @@
+#include "ui/pictures/KeyedBitmap.h"
+
+#include <QtDebug>
+
+namespace tarvell::ui {
+
+QImage KeyedBitmap(const QImage& bitmap)
+{
+    if (bitmap.isNull()) {
+        return {};
+    }
+    QImage keyed = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, keyed.height() - 1) & RGB_MASK;
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if ((line[x] & RGB_MASK) == key) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return keyed;
+}
+
+QImage LoadKeyedBitmap(const QString& path)
+{
+    const QImage bitmap(path);
+    if (bitmap.isNull()) {
+        qWarning("picture %s could not be read", qUtf8Printable(path));
+    }
+    return KeyedBitmap(bitmap);
+}
+
+} // namespace tarvell::ui
