@@ -1,3 +1,4 @@
+#include "ui/platform/ApplicationSetUp.h"
 #include "ui/window/unTarvell.h"
 
 #include <QApplication>
@@ -5,8 +6,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvell"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    tarvell::ui::SetUpApplication(app);
+
     tarvell::ui::TfrmTarvell window;
     window.show();
     QApplication::exec();

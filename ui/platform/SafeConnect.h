@@ -5,18 +5,26 @@
 #include <QObject>
 #include <QWidget>
 
+#include <type_traits>
 #include <utility>
 
 namespace tarvell::ui {
 
 // Connects a signal to a handler that may throw: the handler runs through
 // GuardedCall, so its exception ends the handler and becomes the error box.
+// A handler that takes no arguments ignores the signal's.
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection SafeConnect(Sender* sender, Signal signal, QWidget* context, Handler handler)
 {
     return QObject::connect(
         sender, signal, context, [context, handler = std::move(handler)](const auto&... args) {
-            GuardedCall(context, [&] { handler(args...); });
+            GuardedCall(context, [&] {
+                if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>) {
+                    handler(args...);
+                } else {
+                    handler();
+                }
+            });
         });
 }
 

@@ -1,14 +1,291 @@
 #include "ui/window/unTarvell.h"
 
+#include "ui/clockfield/ClockTimeField.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/pictures/Pictures.h"
+#include "ui/platform/AlignLayout.h"
+#include "ui/platform/AlignRules.h"
+#include "ui/platform/BevelLine.h"
+#include "ui/platform/MessageBox.h"
+#include "ui/platform/PictureButton.h"
+#include "ui/platform/RadioTabStop.h"
+#include "ui/platform/SafeConnect.h"
+#include "ui/platform/TarvellStyle.h"
+#include "ui/window/WindowDesign.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <limits>
+
 tarvell::ui::TfrmTarvell* frmTarvell = nullptr;
 
 namespace tarvell::ui {
+namespace {
+
+QFrame* MakePanel(QWidget* parent, const char* name, bool raisedBevel)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    if (raisedBevel) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(1);
+    }
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPoint at)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+ClockTimeField* MakeClockField(QWidget* parent, const char* name, ClockFieldKind kind, const QRect& geometry)
+{
+    auto* field = new ClockTimeField(kind, parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(geometry);
+    return field;
+}
+
+PictureButton* MakePictureButton(QWidget* parent,
+                                 const char* name,
+                                 const QIcon& picture,
+                                 QSize pictureSize,
+                                 const QString& hint,
+                                 const QRect& geometry)
+{
+    auto* button = new PictureButton(picture, pictureSize, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    button->setToolTipDuration(TarvellStyle::kToolTipDurationMs);
+    button->setAccessibleName(hint);
+    button->setGeometry(geometry);
+    return button;
+}
+
+BevelLine* MakeBevel(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* bevel = new BevelLine(parent);
+    bevel->setObjectName(QString::fromLatin1(name));
+    bevel->setGeometry(geometry);
+    return bevel;
+}
+
+} // namespace
 
 TfrmTarvell::TfrmTarvell(QWidget* parent) : QWidget(parent)
 {
     frmTarvell = this;
+    setObjectName(QStringLiteral("frmTarvell"));
     setWindowTitle(QStringLiteral("Tarvell"));
-    resize(379, 355);
+    setWindowIcon(ProgramIcon());
+    setFont(design::WindowFont());
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    resize(design::kClientSize);
+
+    BuildControls();
+    SetTabOrder();
+    ConnectHandlers();
+    FormCreate();
+}
+
+void TfrmTarvell::BuildControls()
+{
+    auto* layout = new AlignLayout(this);
+    Panel2 = MakePanel(this, "Panel2", true);
+    Panel3 = MakePanel(this, "Panel3", true);
+    Panel1 = MakePanel(this, "Panel1", true);
+    layout->addAligned(Panel2, Align::Bottom, design::kPanel2Height);
+    layout->addAligned(Panel3, Align::Bottom, design::kPanel3Height);
+    layout->addAligned(Panel1, Align::Client);
+
+    BuildGridPanel();
+    BuildNightPanel();
+    BuildEntryPanel();
+}
+
+void TfrmTarvell::BuildGridPanel()
+{
+    auto* layout = new AlignLayout(Panel1);
+    GridHoras = new StringGrid(Panel1);
+    GridHoras->setObjectName(QStringLiteral("GridHoras"));
+    GridHoras->setAccessibleName(QStringLiteral("Horas"));
+    Panel4 = MakePanel(Panel1, "Panel4", false);
+    layout->addAligned(Panel4, Align::Bottom, design::kPanel4Height);
+    layout->addAligned(GridHoras, Align::Client);
+
+    rbMinutos = new QRadioButton(QStringLiteral("Minutos"), Panel4);
+    rbMinutos->setObjectName(QStringLiteral("rbMinutos"));
+    rbMinutos->setGeometry(4, 8, 57, 17);
+    rbMinutos->setChecked(true);
+    rbCentesimal = new QRadioButton(QStringLiteral("Centesimal"), Panel4);
+    rbCentesimal->setObjectName(QStringLiteral("rbCentesimal"));
+    rbCentesimal->setGeometry(68, 8, 73, 17);
+    KeepCheckedRadioAsTabStop({rbMinutos, rbCentesimal});
+    Bevel1 = MakeBevel(Panel4, "Bevel1", QRect(144, 5, 9, 21));
+}
+
+void TfrmTarvell::BuildNightPanel()
+{
+    Label4 = MakeLabel(Panel3, "Label4", QStringLiteral("Período noturno"), design::kLabel4At);
+    editIniNot = MakeClockField(Panel3, "editIniNot", ClockFieldKind::Night, design::kEditIniNotRect);
+    editIniNot->setText("22:00");
+    editIniNot->setAccessibleName(QStringLiteral("Início do período noturno"));
+    Label5 = MakeLabel(Panel3, "Label5", QStringLiteral("as"), design::kLabel5At);
+    editFimNot = MakeClockField(Panel3, "editFimNot", ClockFieldKind::Night, design::kEditFimNotRect);
+    editFimNot->setText("05:00");
+    editFimNot->setAccessibleName(QStringLiteral("Fim do período noturno"));
+    Bevel3 = MakeBevel(Panel3, "Bevel3", QRect(196, 3, 9, 21));
+
+    cbPeso = new QCheckBox(QStringLiteral("Peso noturno"), Panel3);
+    cbPeso->setObjectName(QStringLiteral("cbPeso"));
+    cbPeso->setGeometry(design::kCbPesoRect);
+    cbPeso->setChecked(true);
+    editPeso = new QLineEdit(QStringLiteral("1428"), Panel3);
+    editPeso->setObjectName(QStringLiteral("editPeso"));
+    editPeso->setAccessibleName(QStringLiteral("Peso noturno"));
+    editPeso->setMaxLength(std::numeric_limits<int>::max());
+    editPeso->setGeometry(design::kEditPesoRect);
+    editPeso->setTextMargins(0, 0, 0, 0);
+    Label4->setBuddy(editIniNot);
+}
+
+void TfrmTarvell::BuildEntryPanel()
+{
+    Label1 = MakeLabel(Panel2, "Label1", QStringLiteral("Início"), QPoint(8, 9));
+    editInicio = MakeClockField(Panel2, "editInicio", ClockFieldKind::Interval, QRect(8, 25, 34, 21));
+    editInicio->setAccessibleName(QStringLiteral("Início"));
+    Label1->setBuddy(editInicio);
+    Label2 = MakeLabel(Panel2, "Label2", QStringLiteral("Fim"), QPoint(64, 9));
+    editFim = MakeClockField(Panel2, "editFim", ClockFieldKind::Interval, QRect(64, 25, 33, 21));
+    editFim->setAccessibleName(QStringLiteral("Fim"));
+    Label2->setBuddy(editFim);
+
+    btnAdicionar = MakePictureButton(Panel2,
+                                     "btnAdicionar",
+                                     AddButtonIcon(),
+                                     QSize(18, 18),
+                                     QStringLiteral("Adicionar"),
+                                     QRect(112, 21, 41, 25));
+    btnLimpar = MakePictureButton(Panel2,
+                                  "btnLimpar",
+                                  ClearButtonIcon(),
+                                  QSize(18, 18),
+                                  QStringLiteral("Limpar"),
+                                  QRect(160, 21, 41, 25));
+    BitBtn1 = MakePictureButton(Panel2,
+                                "BitBtn1",
+                                CloseButtonIcon(),
+                                QSize(32, 32),
+                                QStringLiteral("Fechar"),
+                                QRect(335, 14, 40, 38));
+}
+
+void TfrmTarvell::SetTabOrder()
+{
+    const QList<QWidget*> order{editInicio,
+                                editFim,
+                                btnAdicionar,
+                                btnLimpar,
+                                BitBtn1,
+                                GridHoras,
+                                rbMinutos,
+                                rbCentesimal,
+                                editIniNot,
+                                editFimNot,
+                                cbPeso,
+                                editPeso};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
+    editInicio->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmTarvell::ConnectHandlers()
+{
+    SafeConnect(GridHoras, &StringGrid::clicked, this, [this] { GridHorasClick(); });
+    GridHoras->setDrawCellHandler(
+        [this](StringGrid& sender, int col, int row, const QRect& rect, GridDrawState state) {
+            GuardedCall(this, [&] { GridHorasDrawCell(sender, col, row, rect, state); });
+        });
+    SafeConnect(rbMinutos, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            rbMinutosClick();
+        }
+    });
+    SafeConnect(rbCentesimal, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            rbCentesimalClick();
+        }
+    });
+    SafeConnect(editInicio, &ClockTimeField::keyTyped, this, [this](QChar key) { editInicioKeyPress(key); });
+    SafeConnect(editIniNot, &ClockTimeField::keyTyped, this, [this](QChar key) { editInicioKeyPress(key); });
+    SafeConnect(editFim, &ClockTimeField::keyTyped, this, [this](QChar key) { editFimKeyPress(key); });
+    SafeConnect(editFimNot, &ClockTimeField::keyTyped, this, [this](QChar key) { editFimKeyPress(key); });
+    SafeConnect(btnAdicionar, &QPushButton::clicked, this, [this] { btnAdicionarClick(); });
+    SafeConnect(btnLimpar, &QPushButton::clicked, this, [this] { btnLimparClick(); });
+    SafeConnect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    SafeConnect(editIniNot, &ClockTimeField::exited, this, [this] { editIniNotExit(); });
+    SafeConnect(editFimNot, &ClockTimeField::exited, this, [this] { editFimNotExit(); });
+    SafeConnect(cbPeso, &QCheckBox::toggled, this, [this] { cbPesoClick(); });
+    SafeConnect(editPeso, &QLineEdit::textEdited, this, [this] { editPesoChange(); });
+}
+
+NightPeriod TfrmTarvell::NightSettings() const
+{
+    return NightPeriod{
+        editIniNot->text(), editFimNot->text(), cbPeso->isChecked(), editPeso->text().toStdString()};
+}
+
+DisplayMode TfrmTarvell::DisplayModeSetting() const
+{
+    return rbMinutos->isChecked() ? DisplayMode::Minutes : DisplayMode::Centesimal;
+}
+
+void TfrmTarvell::keyPressEvent(QKeyEvent* event)
+{
+    // Reaches the window only when the focused control left the key alone.
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        BitBtn1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TfrmTarvell::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedOnce_) {
+        activatedOnce_ = true;
+        editInicio->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget::changeEvent(event);
+}
+
+void TfrmTarvell::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        const QRect desktop = screen()->virtualGeometry();
+        const QSize outer = frameGeometry().size();
+        const PixelPoint origin =
+            CenteredOrigin(PixelRect{desktop.x(), desktop.y(), desktop.width(), desktop.height()},
+                           outer.width(),
+                           outer.height());
+        move(origin.x, origin.y);
+    }
+    QWidget::showEvent(event);
 }
 
 } // namespace tarvell::ui

@@ -1,15 +1,95 @@
 #pragma once
 
+#include "core/DayNightSplit.h"
+#include "table/Recalculation.h"
+#include "ui/grid/StringGrid.h"
+
+#include <QChar>
+#include <QRect>
 #include <QWidget>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace tarvell::ui {
 
-// The one window of the program.
+class BevelLine;
+class ClockTimeField;
+
+// The one window of the program: its controls, and the handlers that carry
+// the user's acts into the time arithmetic and the interval table.
 class TfrmTarvell : public QWidget {
     Q_OBJECT
 
 public:
     explicit TfrmTarvell(QWidget* parent = nullptr);
+
+    // The night settings and the display mode as the controls hold them now.
+    NightPeriod NightSettings() const;
+    DisplayMode DisplayModeSetting() const;
+
+    QFrame* Panel1 = nullptr;
+    StringGrid* GridHoras = nullptr;
+    QFrame* Panel4 = nullptr;
+    QRadioButton* rbMinutos = nullptr;
+    QRadioButton* rbCentesimal = nullptr;
+    BevelLine* Bevel1 = nullptr;
+
+    QFrame* Panel3 = nullptr;
+    QLabel* Label4 = nullptr;
+    ClockTimeField* editIniNot = nullptr;
+    QLabel* Label5 = nullptr;
+    ClockTimeField* editFimNot = nullptr;
+    BevelLine* Bevel3 = nullptr;
+    QCheckBox* cbPeso = nullptr;
+    QLineEdit* editPeso = nullptr;
+
+    QFrame* Panel2 = nullptr;
+    QLabel* Label1 = nullptr;
+    ClockTimeField* editInicio = nullptr;
+    QLabel* Label2 = nullptr;
+    ClockTimeField* editFim = nullptr;
+    QPushButton* btnAdicionar = nullptr;
+    QPushButton* btnLimpar = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildGridPanel();
+    void BuildNightPanel();
+    void BuildEntryPanel();
+    void SetTabOrder();
+    void ConnectHandlers();
+
+    void FormCreate();
+    void GridHorasClick();
+    void GridHorasDrawCell(StringGrid& Sender, int ACol, int ARow, const QRect& Rect, GridDrawState State);
+    void rbMinutosClick();
+    void rbCentesimalClick();
+    void editInicioKeyPress(QChar Key);
+    void editFimKeyPress(QChar Key);
+    void btnAdicionarClick();
+    void btnLimparClick();
+    void BitBtn1Click();
+    void editIniNotExit();
+    void editFimNotExit();
+    void cbPesoClick();
+    void editPesoChange();
+
+    void Recalculate();
+    void WarnInvalidTime();
+
+    bool placed_ = false;
+    bool activatedOnce_ = false;
 };
 
 } // namespace tarvell::ui

@@ -1,0 +1,137 @@
+// What stays done, and where the focus is, when the recalculation that ends a
+// handler fails on a weight text that does not convert.
+
+#include "WindowHarness.h"
+
+#include <QtTest>
+
+using tarvell::ui::testing::WindowHarness;
+using Cells = std::vector<std::string>;
+
+class FailureTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { h.reset(); }
+
+    void addKeepsTheInsertedRowAndTheFields();
+    void pickKeepsTheFormerTotals();
+    void checkingWeightingKeepsUnweightedTexts();
+    void radioButtonKeepsTheFormerMode();
+    void nightExitKeepsTheFocusMove();
+    void rowsSurviveEveryFailure();
+
+private:
+    // Two intervals computed with the default settings, then the weight text
+    // emptied (which already fails once).
+    void BreakTheWeight();
+
+    std::unique_ptr<WindowHarness> h;
+    Cells row1;
+    Cells row2;
+    Cells totals;
+};
+
+void FailureTableTest::init()
+{
+    h = std::make_unique<WindowHarness>();
+    h->AddInterval("0800", "1200");
+    h->AddInterval("2000", "2330");
+    row1 = h->Row(1);
+    row2 = h->Row(2);
+    totals = h->Row(3);
+    BreakTheWeight();
+}
+
+void FailureTableTest::BreakTheWeight()
+{
+    h->w().editPeso->setFocus(Qt::TabFocusReason);
+    WindowHarness::Press(Qt::Key_Delete);
+    QCOMPARE(h->w().editPeso->text(), QString());
+    QCOMPARE(h->boxes.size(), std::size_t{1});
+    h->boxes.clear();
+}
+
+void FailureTableTest::addKeepsTheInsertedRowAndTheFields()
+{
+    auto& w = h->w();
+    h->FocusAndType(w.editInicio, "2100");
+    h->FocusAndType(w.editFim, "2200");
+    WindowHarness::Click(w.btnAdicionar);
+    QCOMPARE(h->boxes.size(), std::size_t{1});
+    QCOMPARE(h->boxes[0].text, QStringLiteral("'' is not a valid integer value."));
+    QCOMPARE(h->table().RowCount(), 5);
+    QCOMPARE(h->Row(3), (Cells{"21:00", "22:00", "", "", totals[4], ""}));
+    QCOMPARE(h->Row(4), (Cells{"", "Total", "", "", "", ""}));
+    QCOMPARE(h->Row(1), row1);
+    QCOMPARE(w.editInicio->displayText(), QStringLiteral("21:00"));
+    QCOMPARE(w.editFim->displayText(), QStringLiteral("22:00"));
+    QCOMPARE(WindowHarness::Focused(), w.btnAdicionar);
+}
+
+void FailureTableTest::pickKeepsTheFormerTotals()
+{
+    auto& w = h->w();
+    h->ClickRow(1);
+    QCOMPARE(h->boxes.size(), std::size_t{1});
+    QCOMPARE(w.editInicio->displayText(), QStringLiteral("08:00"));
+    QCOMPARE(w.editFim->displayText(), QStringLiteral("12:00"));
+    QCOMPARE(h->table().RowCount(), 3);
+    QCOMPARE(h->Row(1), row2);
+    QCOMPARE(h->Row(2), totals); // still counts the removed interval
+    QCOMPARE(WindowHarness::Focused(), w.GridHoras);
+}
+
+void FailureTableTest::checkingWeightingKeepsUnweightedTexts()
+{
+    auto& w = h->w();
+    WindowHarness::Click(w.cbPeso); // off: the weight text is not read
+    QVERIFY(h->boxes.empty());
+    const Cells unweighted = h->Row(2);
+    QCOMPARE(unweighted[3], std::string("01:30"));
+    WindowHarness::Click(w.cbPeso);
+    QCOMPARE(h->boxes.size(), std::size_t{1});
+    QVERIFY(w.editPeso->isEnabled());
+    QCOMPARE(h->Row(2), unweighted);
+}
+
+void FailureTableTest::radioButtonKeepsTheFormerMode()
+{
+    auto& w = h->w();
+    WindowHarness::Click(w.rbCentesimal);
+    QCOMPARE(h->boxes.size(), std::size_t{1});
+    QVERIFY(w.rbCentesimal->isChecked());
+    QCOMPARE(h->Row(2), row2);
+}
+
+void FailureTableTest::nightExitKeepsTheFocusMove()
+{
+    auto& w = h->w();
+    w.editIniNot->setFocus(Qt::TabFocusReason);
+    WindowHarness::Type("2100");
+    WindowHarness::Press(Qt::Key_Tab);
+    QCOMPARE(h->boxes.size(), std::size_t{1});
+    QCOMPARE(WindowHarness::Focused(), w.editFimNot);
+    QCOMPARE(h->Row(2), row2);
+}
+
+void FailureTableTest::rowsSurviveEveryFailure()
+{
+    auto& w = h->w();
+    WindowHarness::Click(w.rbCentesimal);
+    WindowHarness::Click(w.rbMinutos);
+    w.editIniNot->setFocus(Qt::TabFocusReason);
+    WindowHarness::Press(Qt::Key_Delete);
+    WindowHarness::Press(Qt::Key_Tab); // refused: incomplete night field
+    WindowHarness::Press(Qt::Key_Escape);
+    h->FocusAndType(w.editInicio, "9900");
+    WindowHarness::Click(w.btnAdicionar); // warning: invalid start
+    QVERIFY(h->boxes.size() >= 4);
+    QCOMPARE(h->Row(1), row1);
+    QCOMPARE(h->Row(2), row2);
+    QCOMPARE(h->Row(3), totals);
+}
+
+QTEST_MAIN(FailureTableTest)
+#include "FailureTableTest.moc"

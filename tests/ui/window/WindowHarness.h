@@ -1,0 +1,102 @@
+#pragma once
+
+// Drives the real window as a user would, with keys and the mouse sent
+// through the application, and sees message boxes and beeps instead of
+// blocking on them.
+
+#include "ui/clockfield/ClockTimeField.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/platform/ApplicationSetUp.h"
+#include "ui/platform/Beep.h"
+#include "ui/platform/MessageBox.h"
+#include "ui/window/unTarvell.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvell::ui::testing {
+
+class WindowHarness {
+public:
+    WindowHarness()
+    {
+        SetUpApplication(*qApp);
+        SetMessageBoxHook([this](const MessageBoxRequest& request) { boxes.push_back(request); });
+        SetBeepHook([this] { ++beeps; });
+        window = std::make_unique<TfrmTarvell>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) {
+            qWarning("the window did not become active");
+        }
+    }
+
+    ~WindowHarness()
+    {
+        window.reset();
+        SetMessageBoxHook({});
+        SetBeepHook({});
+    }
+
+    WindowHarness(const WindowHarness&) = delete;
+    WindowHarness& operator=(const WindowHarness&) = delete;
+
+    TfrmTarvell& w() { return *window; }
+    IntervalTable& table() { return window->GridHoras->table(); }
+
+    static QWidget* Focused() { return QApplication::focusWidget(); }
+
+    // Typed into whatever control has the focus, like the keyboard does.
+    static void Type(const QString& keys) { QTest::keyClicks(Focused(), keys); }
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(Focused(), key, modifiers);
+    }
+    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    void FocusAndType(QWidget* field, const QString& keys)
+    {
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(3, field->height() / 2));
+        Press(Qt::Key_Home);
+        Type(keys);
+    }
+
+    // Types start and end into the emptied entry fields and presses Add.
+    void AddInterval(const QString& start, const QString& end)
+    {
+        FocusAndType(window->editInicio, start);
+        FocusAndType(window->editFim, end);
+        Click(window->btnAdicionar);
+    }
+
+    void ClickRow(int row)
+    {
+        const QRect cell = window->GridHoras->cellRect(0, row);
+        QTest::mouseClick(window->GridHoras->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+
+    std::vector<std::string> Row(int row)
+    {
+        std::vector<std::string> cells;
+        for (int col = 0; col < IntervalTable::ColCount; ++col) {
+            cells.push_back(table().Cell(col, row));
+        }
+        return cells;
+    }
+
+    std::vector<MessageBoxRequest> boxes;
+    int beeps = 0;
+    std::unique_ptr<TfrmTarvell> window;
+};
+
+} // namespace tarvell::ui::testing

@@ -1,0 +1,22 @@
+#include "ui/platform/ApplicationSetUp.h"
+
+#include "ui/pictures/Pictures.h"
+#include "ui/platform/MessageBox.h"
+#include "ui/platform/TarvellStyle.h"
+
+#include <QApplication>
+
+namespace tarvell::ui {
+
+void SetUpApplication(QApplication& app)
+{
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
+    QApplication::setApplicationVersion(QStringLiteral(TARVELL_VERSION));
+    QApplication::setWindowIcon(ProgramIcon());
+    if (dynamic_cast<TarvellStyle*>(app.style()) == nullptr) {
+        QApplication::setStyle(new TarvellStyle);
+    }
+}
+
+} // namespace tarvell::ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// The window's design sizes, in pixels at 96 dots per inch.
+namespace tarvell::ui::design {
+
+inline constexpr QSize kClientSize{379, 355};
+inline constexpr int kPanel2Height = 55;
+inline constexpr int kPanel3Height = 28;
+inline constexpr int kPanel4Height = 30;
+
+inline constexpr QPoint kLabel4At{8, 8};
+inline constexpr QRect kEditIniNotRect{96, 4, 34, 21};
+inline constexpr QPoint kLabel5At{136, 8};
+inline constexpr QRect kEditFimNotRect{152, 4, 34, 21};
+inline constexpr QRect kCbPesoRect{224, 8, 89, 17};
+inline constexpr QRect kEditPesoRect{320, 4, 49, 21};
+
+inline constexpr int kColumnWidths[] = {50, 50, 80, 90, 80, 20};
+inline constexpr const char* kHeaderTexts[] = {"Inicio", "Fim", "Diurno", "Noturno", "Total"};
+
+// The font of the window and every control in it.
+QFont WindowFont();
+
+} // namespace tarvell::ui::design
