@@ -17,6 +17,16 @@ std::string_view MinutesPiece(std::string_view text)
     return text.size() > 3 ? text.substr(3, 2) : std::string_view{};
 }
 
+constexpr bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+constexpr std::int32_t DigitValue(char c)
+{
+    return c - '0';
+}
+
 } // namespace
 
 bool IsValidClockTime(std::string_view text)
@@ -30,6 +40,12 @@ bool IsValidClockTime(std::string_view text)
 
 std::int32_t ClockTimeToMinutes(std::string_view text)
 {
+    // The table's own texts: four digits where the pieces are. ParseInteger
+    // would read them to the same numbers; this spares a pass its two calls.
+    if (text.size() >= 5 && IsDigit(text[0]) && IsDigit(text[1]) && IsDigit(text[3]) && IsDigit(text[4])) {
+        return (DigitValue(text[0]) * 10 + DigitValue(text[1])) * 60 + DigitValue(text[3]) * 10 +
+               DigitValue(text[4]);
+    }
     // Hours first, so that a faulty hour piece is the one reported.
     const std::int32_t hours = ParseInteger(HourPiece(text));
     const std::int32_t minutes = ParseInteger(MinutesPiece(text));

@@ -5,6 +5,15 @@
 
 namespace tarvell {
 
+void IntervalTableObserver::RowsChanged(int firstRow, int lastRow)
+{
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int col = 0; col < IntervalTable::ColCount; ++col) {
+            CellChanged(col, row);
+        }
+    }
+}
+
 IntervalTable::IntervalTable() : rows_(2) {}
 
 void IntervalTable::SetRowCount(int rows)
@@ -44,6 +53,22 @@ void IntervalTable::CopyRow(int from, int to)
     NotifyRow(to);
 }
 
+void IntervalTable::InsertRow(int row)
+{
+    if (row < 0 || row > RowCount()) {
+        throw std::out_of_range("IntervalTable: row outside the table");
+    }
+    rows_.insert(rows_.begin() + row, Row{});
+    NotifyMovedRows(row);
+}
+
+void IntervalTable::RemoveRow(int row)
+{
+    CheckCell(0, row);
+    rows_.erase(rows_.begin() + row);
+    NotifyMovedRows(row);
+}
+
 void IntervalTable::RequestRepaint() const
 {
     if (observer_ != nullptr) {
@@ -65,6 +90,17 @@ void IntervalTable::NotifyRow(int row) const
     }
     for (int col = 0; col < ColCount; ++col) {
         observer_->CellChanged(col, row);
+    }
+}
+
+void IntervalTable::NotifyMovedRows(int firstRow) const
+{
+    if (observer_ == nullptr) {
+        return;
+    }
+    observer_->RowCountChanged(RowCount());
+    if (firstRow < RowCount()) {
+        observer_->RowsChanged(firstRow, RowCount() - 1);
     }
 }
 

@@ -15,6 +15,10 @@ public:
     virtual void RowCountChanged(int rowCount) = 0;
     // Asked at the points where the view must show the table's state at once.
     virtual void RepaintNow() = 0;
+    // Every cell of rows firstRow..lastRow may have changed at once (rows moved
+    // by an insertion or a removal). By default each of those cells is reported
+    // through CellChanged; a view may override this to take them in one go.
+    virtual void RowsChanged(int firstRow, int lastRow);
 
 protected:
     IntervalTableObserver() = default;
@@ -38,6 +42,11 @@ public:
     void SetCell(int col, int row, std::string text);
     // Row `to` takes all six texts of row `from`.
     void CopyRow(int from, int to);
+    // A row of empty cells comes in before row `row` (0..RowCount()); the rows
+    // from there on move down by one, in one step rather than row by row.
+    void InsertRow(int row);
+    // Row `row` goes; the rows below it move up by one.
+    void RemoveRow(int row);
 
     void SetObserver(IntervalTableObserver* observer) { observer_ = observer; }
     void RequestRepaint() const;
@@ -47,6 +56,7 @@ private:
 
     void CheckCell(int col, int row) const;
     void NotifyRow(int row) const;
+    void NotifyMovedRows(int firstRow) const;
 
     std::vector<Row> rows_;
     IntervalTableObserver* observer_ = nullptr;

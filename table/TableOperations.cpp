@@ -1,1 +1,79 @@
-// to be written
+#include "table/TableOperations.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace tarvell {
+namespace {
+
+constexpr int kStartCol = 0;
+constexpr int kEndCol = 1;
+constexpr int kTotalCol = 4;
+constexpr int kSpareCol = 5;
+
+// The row the pair start..end goes to: below every row whose pair is smaller or
+// equal. The scan runs from the last interval row up and stops at the first
+// row that is not greater, so equal pairs keep their order of entry.
+int InsertionRow(const IntervalTable& table, std::string_view start, std::string_view end)
+{
+    int row = table.RowCount() - 2;
+    while (row > 0) {
+        const std::string& rowStart = table.Cell(kStartCol, row);
+        if (rowStart < start || (rowStart == start && table.Cell(kEndCol, row) <= end)) {
+            break;
+        }
+        --row;
+    }
+    return row + 1;
+}
+
+} // namespace
+
+void InsertInterval(IntervalTable& table, std::string_view start, std::string_view end)
+{
+    if (table.RowCount() < 2) {
+        throw std::out_of_range("IntervalTable: no totals row");
+    }
+    const int row = InsertionRow(table, start, end);
+    table.InsertRow(row);
+    // The new row keeps what stood in its place before the rows moved down: the
+    // total (and the spare column) of the row now below it, until the next
+    // recalculation rewrites them. Its day and night cells start empty.
+    const int below = row + 1;
+    table.SetCell(kStartCol, row, std::string(start));
+    table.SetCell(kEndCol, row, std::string(end));
+    table.SetCell(kTotalCol, row, table.Cell(kTotalCol, below));
+    if (!table.Cell(kSpareCol, below).empty()) {
+        table.SetCell(kSpareCol, row, table.Cell(kSpareCol, below));
+    }
+    // The old totals row, now the last one, becomes a fresh totals row.
+    const int totals = table.RowCount() - 1;
+    for (int col = 0; col < IntervalTable::ColCount; ++col) {
+        table.SetCell(col, totals, col == kEndCol ? std::string("Total") : std::string());
+    }
+    table.RequestRepaint();
+}
+
+void RemoveInterval(IntervalTable& table, int row)
+{
+    if (row < 1 || row > table.RowCount() - 2) {
+        throw std::out_of_range("IntervalTable: not an interval row");
+    }
+    table.RemoveRow(row);
+}
+
+void ClearTable(IntervalTable& table)
+{
+    // Blank first and show it, then drop the rows; column 5 is never written.
+    for (int row = 1; row < table.RowCount(); ++row) {
+        for (int col = kStartCol; col <= kTotalCol; ++col) {
+            if (!table.Cell(col, row).empty()) {
+                table.SetCell(col, row, std::string());
+            }
+        }
+    }
+    table.RequestRepaint();
+    table.SetRowCount(2);
+}
+
+} // namespace tarvell

@@ -1,0 +1,109 @@
+// The cost of a whole recalculation pass (run on every keystroke in the weight
+// field) and of one insertion, reported per row of the table.
+
+#include "core/DayNightSplit.h"
+#include "table/IntervalTable.h"
+#include "table/Recalculation.h"
+#include "table/TableOperations.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using tarvell::IntervalTable;
+
+std::string ClockText(int minutes)
+{
+    const int h = minutes / 60;
+    const int m = minutes % 60;
+    return {static_cast<char>('0' + h / 10),
+            static_cast<char>('0' + h % 10),
+            ':',
+            static_cast<char>('0' + m / 10),
+            static_cast<char>('0' + m % 10)};
+}
+
+// A spread of intervals over the whole day, many of them past midnight.
+std::vector<std::pair<std::string, std::string>> RandomIntervals(std::size_t count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<std::pair<std::string, std::string>> intervals;
+    intervals.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        intervals.emplace_back(ClockText(static_cast<int>(random() % 1440)),
+                               ClockText(static_cast<int>(random() % 1440)));
+    }
+    return intervals;
+}
+
+// Filled in sorted order, so each insertion lands at the bottom and building
+// the table stays cheap.
+IntervalTable TableOf(std::size_t rows)
+{
+    auto intervals = RandomIntervals(rows, 42);
+    std::sort(intervals.begin(), intervals.end());
+    IntervalTable table;
+    for (const auto& [start, end] : intervals) {
+        tarvell::InsertInterval(table, start, end);
+    }
+    return table;
+}
+
+void ReportPerRow(benchmark::State& state, std::int64_t rows)
+{
+    state.SetItemsProcessed(state.iterations() * rows);
+    state.counters["ns_per_row"] =
+        benchmark::Counter(static_cast<double>(rows) * 1e-9,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void RecalculateTable(benchmark::State& state)
+{
+    const auto rows = static_cast<std::size_t>(state.range(0));
+    IntervalTable table = TableOf(rows);
+    const tarvell::NightPeriod night{"22:00", "05:00", true, "1428"};
+    const auto mode = state.range(1) == 0 ? tarvell::DisplayMode::Minutes : tarvell::DisplayMode::Centesimal;
+    tarvell::RecalculateTable(table, mode, night); // the cells hold results, as they do after the first pass
+    for (auto _ : state) {
+        tarvell::RecalculateTable(table, mode, night);
+        benchmark::ClobberMemory();
+    }
+    ReportPerRow(state, static_cast<std::int64_t>(rows));
+}
+BENCHMARK(RecalculateTable)
+    ->ArgNames({"rows", "centesimal"})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// One insertion at a random place in a table of 10,000 intervals; the removal
+// that puts the table back is not timed.
+void InsertInterval(benchmark::State& state)
+{
+    const auto rows = static_cast<std::size_t>(state.range(0));
+    IntervalTable table = TableOf(rows);
+    tarvell::RecalculateTable(table, tarvell::DisplayMode::Minutes, {"22:00", "05:00", true, "1428"});
+    const auto pairs = RandomIntervals(1024, 7);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& [start, end] = pairs[next++ % pairs.size()];
+        tarvell::InsertInterval(table, start, end);
+        state.PauseTiming();
+        // The new row is the last one with its pair: find it from the bottom up.
+        int row = table.RowCount() - 2;
+        while (table.Cell(0, row) != start || table.Cell(1, row) != end) {
+            --row;
+        }
+        tarvell::RemoveInterval(table, row);
+        state.ResumeTiming();
+    }
+    ReportPerRow(state, static_cast<std::int64_t>(rows));
+}
+BENCHMARK(InsertInterval)->ArgName("rows")->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
