@@ -62,11 +62,18 @@ public:
     {
         QTest::keyClick(Focused(), key, modifiers);
     }
-    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    // Mouse clicks enter through the window, as the platform delivers them, so
+    // that whatever watches the window's input sees them first.
+    static void ClickAt(QWidget* widget, QPoint point)
+    {
+        QWidget* top = widget->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(top, point));
+    }
+    static void Click(QWidget* widget) { ClickAt(widget, widget->rect().center()); }
 
     void FocusAndType(QWidget* field, const QString& keys)
     {
-        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(3, field->height() / 2));
+        ClickAt(field, QPoint(3, field->height() / 2));
         Press(Qt::Key_Home);
         Type(keys);
     }
@@ -81,8 +88,7 @@ public:
 
     void ClickRow(int row)
     {
-        const QRect cell = window->GridHoras->cellRect(0, row);
-        QTest::mouseClick(window->GridHoras->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        ClickAt(window->GridHoras->viewport(), window->GridHoras->cellRect(0, row).center());
     }
 
     std::vector<std::string> Row(int row)
