@@ -58,8 +58,9 @@ IntervalTable TableOf(std::size_t rows)
 void ReportPerRow(benchmark::State& state, std::int64_t rows)
 {
     state.SetItemsProcessed(state.iterations() * rows);
-    state.counters["ns_per_row"] =
-        benchmark::Counter(static_cast<double>(rows) * 1e-9,
+    // CPU seconds per row, shown with an SI prefix ("66n" is 66 ns).
+    state.counters["time_per_row"] =
+        benchmark::Counter(static_cast<double>(rows),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
