@@ -1,0 +1,357 @@
+#include "ClockFieldTestWindow.h"
+
+#include "ui/clockfield/ClockFieldAccessible.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+using tarvell::ui::ClockFieldKind;
+using tarvell::ui::ClockTimeField;
+using tarvell::ui::testing::ClockFieldTestWindow;
+
+namespace {
+
+struct SeenEvent {
+    QObject* object;
+    QAccessible::Event type;
+    QString text;
+};
+
+SeenEvent Describe(QAccessibleEvent& event)
+{
+    QString text;
+    if (event.type() == QAccessible::TextUpdated) {
+        text = static_cast<QAccessibleTextUpdateEvent&>(event).textInserted();
+    } else if (event.type() == QAccessible::ValueChanged) {
+        text = static_cast<QAccessibleValueChangeEvent&>(event).value().toString();
+    }
+    return {event.object(), event.type(), text};
+}
+
+} // namespace
+
+class ClockFieldInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keys_data();
+    void keys();
+    void keyTypedComesBeforeTheFieldsOwnProcessing();
+    void enterInIntervalFieldNeitherBeepsNorInserts();
+    void pasteFollowsTheTypingRules_data();
+    void pasteFollowsTheTypingRules();
+    void cutAndCopyGoThroughTheClipboard();
+    void dropFollowsTheTypingRules_data();
+    void dropFollowsTheTypingRules();
+    void setTextRefusesAndKeepsTheField();
+    void assistiveTechnologyReadsNameAndText();
+    void assistiveTechnologyIsToldOfChanges();
+    void realMessageBoxGivesTheFocusBack();
+    void fitsItsSizeInTheWindowFont();
+    void paintsSelectionOnlyWhileFocused();
+};
+
+void ClockFieldInputTest::keys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<bool>("modified");
+    // The night field holds "22:00" with the whole text selected.
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("digit") << Qt::Key_5 << none << QStringLiteral("5_:__") << 0 << true;
+    QTest::newRow("keypad digit") << Qt::Key_5 << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << QStringLiteral("5_:__") << 0 << true;
+    QTest::newRow("letter") << Qt::Key_A << none << QStringLiteral("22:00") << 1 << false;
+    QTest::newRow("blank") << Qt::Key_Space << none << QStringLiteral("22:00") << 1 << false;
+    QTest::newRow("colon") << Qt::Key_Colon << none << QStringLiteral("__:__") << 0 << true;
+    QTest::newRow("backspace") << Qt::Key_Backspace << none << QStringLiteral("__:__") << 0 << true;
+    QTest::newRow("delete") << Qt::Key_Delete << none << QStringLiteral("__:__") << 0 << true;
+    QTest::newRow("F5") << Qt::Key_F5 << none << QStringLiteral("22:00") << 0 << false;
+    QTest::newRow("Insert") << Qt::Key_Insert << none << QStringLiteral("22:00") << 0 << false;
+    QTest::newRow("Ctrl+5") << Qt::Key_5 << Qt::KeyboardModifiers(Qt::ControlModifier)
+                            << QStringLiteral("22:00") << 0 << false;
+    QTest::newRow("Alt+5") << Qt::Key_5 << Qt::KeyboardModifiers(Qt::AltModifier) << QStringLiteral("22:00")
+                           << 0 << false;
+    QTest::newRow("Ctrl+Z") << Qt::Key_Z << Qt::KeyboardModifiers(Qt::ControlModifier)
+                            << QStringLiteral("22:00") << 0 << false;
+    QTest::newRow("Shift+Right at end")
+        << Qt::Key_Right << Qt::KeyboardModifiers(Qt::ShiftModifier) << QStringLiteral("22:00") << 0 << false;
+}
+
+void ClockFieldInputTest::keys()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    QFETCH(bool, modified);
+    ClockFieldTestWindow window;
+    QVERIFY(window.showAndFocus(window.nightStart));
+
+    QTest::keyClick(window.nightStart, key, modifiers);
+    QCOMPARE(window.nightStart->displayText(), shown);
+    QCOMPARE(window.beeps, beeps);
+    QCOMPARE(window.nightStart->isModified(), modified);
+    QVERIFY(window.nightStart->hasFocus());
+}
+
+void ClockFieldInputTest::keyTypedComesBeforeTheFieldsOwnProcessing()
+{
+    ClockFieldTestWindow window;
+    QVERIFY(window.showAndFocus(window.intervalStart));
+    QList<QPair<QChar, QString>> seen;
+    connect(window.intervalStart, &ClockTimeField::keyTyped, &window, [&](QChar key) {
+        seen.append({key, window.intervalStart->displayText()});
+    });
+
+    QTest::keyClick(window.intervalStart, '7');
+    QTest::keyClick(window.intervalStart, 'x');
+    QTest::keyClick(window.intervalStart, Qt::Key_Backspace);
+    QTest::keyClick(window.intervalStart, Qt::Key_Return);
+    QTest::keyClick(window.intervalStart, Qt::Key_Left);
+    const QList<QPair<QChar, QString>> expected{{QChar(u'7'), QStringLiteral("00:00")},
+                                                {QChar(u'x'), QStringLiteral("70:00")},
+                                                {QChar(u'\b'), QStringLiteral("70:00")},
+                                                {QChar(u'\r'), QStringLiteral("00:00")}};
+    QCOMPARE(seen, expected);
+}
+
+void ClockFieldInputTest::enterInIntervalFieldNeitherBeepsNorInserts()
+{
+    ClockFieldTestWindow window;
+    QVERIFY(window.showAndFocus(window.intervalStart));
+    QTest::keyClicks(window.intervalStart, QStringLiteral("12"));
+    QTest::keyClick(window.intervalStart, Qt::Key_Return);
+    QCOMPARE(window.intervalStart->displayText(), QStringLiteral("12:00"));
+    QCOMPARE(window.intervalStart->editor().caret(), 3);
+    QCOMPARE(window.beeps, 0);
+    QVERIFY(window.boxes.isEmpty());
+}
+
+void ClockFieldInputTest::pasteFollowsTheTypingRules_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
+    const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+    // Pasted into the interval field holding "00:00" with everything selected.
+    QTest::newRow("time, Ctrl+V") << QStringLiteral("08:30") << Qt::Key_V << ctrl << QStringLiteral("08:30")
+                                  << 0;
+    QTest::newRow("time, Shift+Insert")
+        << QStringLiteral("17:45") << Qt::Key_Insert << shift << QStringLiteral("17:45") << 0;
+    QTest::newRow("hour and colon") << QStringLiteral("8:30") << Qt::Key_V << ctrl << QStringLiteral("80:30")
+                                    << 0;
+    QTest::newRow("letters") << QStringLiteral("ab") << Qt::Key_V << ctrl << QStringLiteral("00:00") << 1;
+    QTest::newRow("markup") << QStringLiteral("<b>1</b>") << Qt::Key_V << ctrl << QStringLiteral("00:00")
+                            << 1;
+    QTest::newRow("full-width digits")
+        << QStringLiteral("\uff11\uff12") << Qt::Key_V << ctrl << QStringLiteral("00:00") << 1;
+    QTest::newRow("too long") << QStringLiteral("123456") << Qt::Key_V << ctrl << QStringLiteral("00:00")
+                              << 1;
+}
+
+void ClockFieldInputTest::pasteFollowsTheTypingRules()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    ClockFieldTestWindow window;
+    QVERIFY(window.showAndFocus(window.intervalStart));
+    QGuiApplication::clipboard()->setText(clipboard);
+
+    QTest::keyClick(window.intervalStart, key, modifiers);
+    QCOMPARE(window.intervalStart->displayText(), shown);
+    QCOMPARE(window.beeps, beeps);
+    QCOMPARE(window.intervalStart->isModified(), beeps == 0);
+}
+
+void ClockFieldInputTest::cutAndCopyGoThroughTheClipboard()
+{
+    ClockFieldTestWindow window;
+    QVERIFY(window.showAndFocus(window.nightStart));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    QTest::keyClick(window.nightStart, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("22:00"));
+    QVERIFY(!window.nightStart->isModified());
+
+    QTest::keyClick(window.nightStart, Qt::Key_Home);
+    QTest::keyClick(window.nightStart, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(window.nightStart, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("2"));
+    QCOMPARE(window.nightStart->displayText(), QStringLiteral("_2:00"));
+    QVERIFY(window.nightStart->isModified());
+    QCOMPARE(window.beeps, 0);
+}
+
+void ClockFieldInputTest::dropFollowsTheTypingRules_data()
+{
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("accepted");
+    // Dropped on the minute tens of the night field holding "22:00".
+    QTest::newRow("minutes") << QStringLiteral("45") << QStringLiteral("22:45") << true;
+    QTest::newRow("letter inside") << QStringLiteral("4x") << QStringLiteral("22:00") << false;
+    QTest::newRow("overflowing") << QStringLiteral("456") << QStringLiteral("22:00") << false;
+}
+
+void ClockFieldInputTest::dropFollowsTheTypingRules()
+{
+    QFETCH(QString, dropped);
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    ClockFieldTestWindow window;
+    window.show();
+    ClockTimeField* field = window.nightStart;
+    QMimeData data;
+    data.setText(dropped);
+    const QPointF point(field->textGeometry().boundaryX(3), field->height() / 2.0);
+
+    QDragEnterEvent enter(point.toPoint(), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(field, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(point, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(field, &drop);
+
+    QCOMPARE(field->displayText(), shown);
+    QCOMPARE(drop.isAccepted(), accepted);
+    if (accepted) {
+        // A copy, so the source of a move keeps its text.
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    }
+    QCOMPARE(window.beeps, accepted ? 0 : 1);
+}
+
+void ClockFieldInputTest::setTextRefusesAndKeepsTheField()
+{
+    ClockTimeField field(ClockFieldKind::Interval);
+    field.setText("08:30");
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, field.setText("8:30"));
+    QCOMPARE(field.displayText(), QStringLiteral("08:30"));
+    field.clear();
+    QCOMPARE(field.text(), std::string("00:00"));
+}
+
+void ClockFieldInputTest::assistiveTechnologyReadsNameAndText()
+{
+    ClockFieldTestWindow window;
+    window.show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.nightStart);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("editIniNot"));
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("22:00"));
+    QVERIFY(accessible->state().editable);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), 5);
+    QCOMPARE(text->text(0, 5), QStringLiteral("22:00"));
+
+    window.nightStart->setText(" 5:00");
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("_5:00"));
+    text->setSelection(0, 3, 5);
+    QCOMPARE(window.nightStart->editor().selectionStart(), 3);
+    QCOMPARE(window.nightStart->editor().selectionEnd(), 5);
+}
+
+void ClockFieldInputTest::assistiveTechnologyIsToldOfChanges()
+{
+    ClockFieldTestWindow window;
+    QVERIFY(window.showAndFocus(window.intervalStart));
+    QList<SeenEvent> events;
+    tarvell::ui::SetClockFieldAccessibleEventHook(
+        [&events](QAccessibleEvent& event) { events.append(Describe(event)); });
+
+    QTest::keyClick(window.intervalStart, '9');
+    window.nightStart->setText("23:00");
+    tarvell::ui::SetClockFieldAccessibleEventHook({});
+
+    const auto seen = [&events](QObject* object, QAccessible::Event type, const QString& text) {
+        return std::any_of(events.begin(), events.end(), [&](const SeenEvent& event) {
+            return event.object == object && event.type == type && event.text == text;
+        });
+    };
+    QVERIFY(seen(window.intervalStart, QAccessible::TextUpdated, QStringLiteral("90:00")));
+    QVERIFY(seen(window.intervalStart, QAccessible::ValueChanged, QStringLiteral("90:00")));
+    QVERIFY(seen(window.intervalStart, QAccessible::TextCaretMoved, QString()));
+    QVERIFY(seen(window.nightStart, QAccessible::ValueChanged, QStringLiteral("23:00")));
+}
+
+void ClockFieldInputTest::realMessageBoxGivesTheFocusBack()
+{
+    ClockFieldTestWindow window;
+    tarvell::ui::SetMessageBoxHook({});
+    QVERIFY(window.showAndFocus(window.nightStart));
+    QTest::keyClick(window.nightStart, Qt::Key_Home);
+    QTest::keyClick(window.nightStart, Qt::Key_Right);
+    QTest::keyClick(window.nightStart, Qt::Key_Delete);
+    int closed = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &window, [&closed] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+            ++closed;
+        }
+    });
+    closer.start(20);
+
+    QTest::keyClick(window.nightStart, Qt::Key_Return);
+    QCOMPARE(closed, 2);
+    // Without a window manager nothing activates the window again by itself.
+    QCOMPARE(window.focusWidget(), window.nightStart);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.nightStart->hasFocus());
+    QCOMPARE(window.nightStart->editor().caret(), 1);
+    QCOMPARE(window.nightStartExits, 0);
+}
+
+void ClockFieldInputTest::fitsItsSizeInTheWindowFont()
+{
+    ClockFieldTestWindow window;
+    for (ClockTimeField* field : {window.nightStart, window.intervalStart}) {
+        QCOMPARE(field->sizeHint(), QSize(34, 21));
+        const tarvell::ui::ClockFieldGeometry geometry = field->textGeometry();
+        QVERIFY2(geometry.boundaryX(5) <= field->textArea().right(),
+                 qPrintable(QStringLiteral("text ends at %1").arg(geometry.boundaryX(5))));
+        QVERIFY(QFontMetrics(field->font()).height() <= field->textArea().height());
+    }
+}
+
+void ClockFieldInputTest::paintsSelectionOnlyWhileFocused()
+{
+    ClockFieldTestWindow window;
+    QVERIFY(window.showAndFocus(window.intervalStart));
+    const QColor highlight = window.intervalStart->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto countHighlight = [&highlight](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                count += image.pixelColor(x, y) == highlight ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const int focusedCount = countHighlight(window.intervalStart->grab().toImage());
+    QTest::keyClick(window.intervalStart, Qt::Key_Tab);
+    const int unfocusedCount = countHighlight(window.intervalStart->grab().toImage());
+    QVERIFY2(focusedCount > 100, qPrintable(QString::number(focusedCount)));
+    QCOMPARE(unfocusedCount, 0);
+}
+
+QTEST_MAIN(ClockFieldInputTest)
+#include "ClockFieldInputTest.moc"

@@ -1,0 +1,199 @@
+#include "ui/clockfield/ClockFieldAccessible.h"
+
+#include "ui/clockfield/ClockTimeField.h"
+
+#include <QAccessible>
+
+#include <algorithm>
+#include <utility>
+
+namespace tarvell::ui {
+namespace {
+
+QAccessibleInterface* CreateClockFieldAccessible(const QString& className, QObject* object)
+{
+    auto* field = qobject_cast<ClockTimeField*>(object);
+    if (field != nullptr && className == QLatin1String(ClockTimeField::staticMetaObject.className())) {
+        return new ClockFieldAccessible(field);
+    }
+    return nullptr;
+}
+
+AccessibleEventHook& EventHook()
+{
+    static AccessibleEventHook hook;
+    return hook;
+}
+
+void Send(QAccessibleEvent& event)
+{
+    if (EventHook()) {
+        EventHook()(event);
+    }
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+void SetClockFieldAccessibleEventHook(AccessibleEventHook hook)
+{
+    EventHook() = std::move(hook);
+}
+
+void InstallClockFieldAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(CreateClockFieldAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+void NotifyClockFieldText(ClockTimeField* field, const QString& before, const QString& after)
+{
+    QAccessibleTextUpdateEvent textEvent(field, 0, before, after);
+    Send(textEvent);
+    QAccessibleValueChangeEvent valueEvent(field, after);
+    Send(valueEvent);
+}
+
+void NotifyClockFieldCaret(ClockTimeField* field, const ClockFieldEditor& editor)
+{
+    if (!field->hasFocus()) {
+        return;
+    }
+    QAccessibleTextCursorEvent caretEvent(field, editor.caret());
+    Send(caretEvent);
+    QAccessibleTextSelectionEvent selectionEvent(field, editor.selectionStart(), editor.selectionEnd());
+    Send(selectionEvent);
+}
+
+ClockFieldAccessible::ClockFieldAccessible(ClockTimeField* field)
+    : QAccessibleWidget(field, QAccessible::EditableText)
+{
+}
+
+ClockTimeField* ClockFieldAccessible::field() const
+{
+    return static_cast<ClockTimeField*>(widget());
+}
+
+QString ClockFieldAccessible::text(QAccessible::Text type) const
+{
+    if (type == QAccessible::Value) {
+        return field()->displayText();
+    }
+    return QAccessibleWidget::text(type);
+}
+
+QAccessible::State ClockFieldAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = true;
+    state.selectableText = true;
+    return state;
+}
+
+void* ClockFieldAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void ClockFieldAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    const ClockFieldEditor& editor = field()->editor();
+    const bool valid = selectionIndex == 0 && editor.hasSelection();
+    *startOffset = valid ? editor.selectionStart() : 0;
+    *endOffset = valid ? editor.selectionEnd() : 0;
+}
+
+int ClockFieldAccessible::selectionCount() const
+{
+    return field()->editor().hasSelection() ? 1 : 0;
+}
+
+void ClockFieldAccessible::addSelection(int startOffset, int endOffset)
+{
+    field()->setSelection(startOffset, endOffset);
+}
+
+void ClockFieldAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0) {
+        const int caret = field()->editor().caret();
+        field()->setSelection(caret, caret);
+    }
+}
+
+void ClockFieldAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex == 0) {
+        field()->setSelection(startOffset, endOffset);
+    }
+}
+
+int ClockFieldAccessible::cursorPosition() const
+{
+    return field()->editor().caret();
+}
+
+void ClockFieldAccessible::setCursorPosition(int position)
+{
+    field()->setSelection(position, position);
+}
+
+QString ClockFieldAccessible::text(int startOffset, int endOffset) const
+{
+    const QString shown = field()->displayText();
+    const int start = std::clamp(startOffset, 0, static_cast<int>(shown.size()));
+    const int end = std::clamp(endOffset, start, static_cast<int>(shown.size()));
+    return shown.mid(start, end - start);
+}
+
+int ClockFieldAccessible::characterCount() const
+{
+    return ClockFieldEditor::kLength;
+}
+
+QRect ClockFieldAccessible::characterRect(int offset) const
+{
+    if (offset < 0 || offset >= ClockFieldEditor::kLength) {
+        return {};
+    }
+    const ClockFieldGeometry geometry = field()->textGeometry();
+    const QRect area = field()->textArea();
+    const int left = geometry.boundaryX(offset);
+    const QRect local(left, area.top(), geometry.boundaryX(offset + 1) - left, area.height());
+    return QRect(field()->mapToGlobal(local.topLeft()), local.size());
+}
+
+int ClockFieldAccessible::offsetAtPoint(const QPoint& point) const
+{
+    const QPoint local = field()->mapFromGlobal(point);
+    if (!field()->rect().contains(local)) {
+        return -1;
+    }
+    const ClockFieldGeometry geometry = field()->textGeometry();
+    int offset = 0;
+    while (offset < ClockFieldEditor::kLength - 1 && local.x() >= geometry.boundaryX(offset + 1)) {
+        ++offset;
+    }
+    return offset;
+}
+
+void ClockFieldAccessible::scrollToSubstring(int /*startIndex*/, int /*endIndex*/)
+{
+    // The whole text is always in view.
+}
+
+QString ClockFieldAccessible::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    *startOffset = std::clamp(offset, 0, ClockFieldEditor::kLength);
+    *endOffset = *startOffset;
+    return {};
+}
+
+} // namespace tarvell::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QString>
+
+#include <functional>
+
+namespace tarvell::ui {
+
+class ClockFieldEditor;
+class ClockTimeField;
+
+// What assistive technology sees of a clock-time field: an editable text
+// named by the field's accessible name, holding the text the field shows.
+class ClockFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ClockFieldAccessible(ClockTimeField* field);
+
+    QString text(QAccessible::Text type) const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+private:
+    ClockTimeField* field() const;
+};
+
+// Registers the interface with Qt's accessibility; safe to call more than once.
+void InstallClockFieldAccessibility();
+
+// Change notifications for assistive technology.
+void NotifyClockFieldText(ClockTimeField* field, const QString& before, const QString& after);
+void NotifyClockFieldCaret(ClockTimeField* field, const ClockFieldEditor& editor);
+
+// Tests see the notifications through this hook: Qt drops them while no
+// assistive technology listens, as on the offscreen platform.
+using AccessibleEventHook = std::function<void(QAccessibleEvent&)>;
+void SetClockFieldAccessibleEventHook(AccessibleEventHook hook);
+
+} // namespace tarvell::ui

@@ -1,0 +1,523 @@
+#include "ui/clockfield/ClockTimeField.h"
+
+#include "ui/clockfield/ClockFieldAccessible.h"
+#include "ui/clockfield/ClockFieldPainter.h"
+#include "ui/clockfield/ForeignPressGuard.h"
+#include "ui/platform/Beep.h"
+#include "ui/platform/GuardedCall.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace tarvell::ui {
+namespace {
+
+// Room between the frame and the text: "00:00" in an 8-point font has to fit
+// a field 34 pixels wide.
+constexpr int kInnerMargin = 2;
+constexpr QSize kSizeHint(34, 21);
+
+constexpr Qt::KeyboardModifiers kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+QString ToQString(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsTypedCharacter(char32_t code)
+{
+    return code >= 0x20 && code != 0x7f;
+}
+
+bool IsEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+enum class ClipboardAction { None, Copy, Cut, Paste, SelectAll };
+
+ClipboardAction ClipboardActionOf(const QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::SelectAll)) {
+        return ClipboardAction::SelectAll;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        return ClipboardAction::Copy;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        return ClipboardAction::Cut;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        return ClipboardAction::Paste;
+    }
+    // The older bindings, whatever the platform's key bindings say.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (modifiers == Qt::ControlModifier && key == Qt::Key_Insert) {
+        return ClipboardAction::Copy;
+    }
+    if (modifiers == Qt::ShiftModifier && key == Qt::Key_Delete) {
+        return ClipboardAction::Cut;
+    }
+    if (modifiers == Qt::ShiftModifier && key == Qt::Key_Insert) {
+        return ClipboardAction::Paste;
+    }
+    return ClipboardAction::None;
+}
+
+bool IsCaretKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+// Keys the field handles itself, so that no window shortcut takes them first.
+bool IsOwnKey(const QKeyEvent* event, bool modified)
+{
+    const int key = event->key();
+    if (ClipboardActionOf(event) != ClipboardAction::None) {
+        return true;
+    }
+    if ((event->modifiers() & kCommandModifiers) != 0) {
+        return false;
+    }
+    if (key == Qt::Key_Escape) {
+        return modified && (event->modifiers() & ~Qt::KeypadModifier) == 0;
+    }
+    return IsCaretKey(key) || IsEnterKey(key) || key == Qt::Key_Backspace || key == Qt::Key_Delete ||
+           (!event->text().isEmpty() && IsTypedCharacter(event->text().front().unicode()));
+}
+
+} // namespace
+
+ClockTimeField::ClockTimeField(ClockFieldKind kind, QWidget* parent)
+    : QWidget(parent), editor_(kind), guard_(new ForeignPressGuard(this))
+{
+    InstallClockFieldAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(true);
+    setCursor(Qt::IBeamCursor);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setBackgroundRole(QPalette::Base);
+}
+
+ClockTimeField::~ClockTimeField()
+{
+    guard_->setActive(false);
+}
+
+QString ClockTimeField::displayText() const
+{
+    return ToQString(editor_.displayText());
+}
+
+template <typename Edit>
+void ClockTimeField::edit(Edit&& change)
+{
+    const QString before = displayText();
+    const int caretBefore = editor_.caret();
+    const int anchorBefore = editor_.anchor();
+    std::forward<Edit>(change)();
+    const QString after = displayText();
+    if (after != before) {
+        NotifyClockFieldText(this, before, after);
+    }
+    if (editor_.caret() != caretBefore || editor_.anchor() != anchorBefore) {
+        NotifyClockFieldCaret(this, editor_);
+    }
+    update();
+}
+
+void ClockTimeField::setText(std::string_view text)
+{
+    edit([&] { editor_.setText(text); });
+}
+
+void ClockTimeField::clear()
+{
+    edit([&] { editor_.clear(); });
+}
+
+void ClockTimeField::selectAll()
+{
+    edit([&] { editor_.selectAll(); });
+}
+
+void ClockTimeField::setSelection(int anchor, int caret)
+{
+    edit([&] {
+        editor_.moveTo(anchor, false);
+        editor_.moveTo(caret, true);
+    });
+}
+
+void ClockTimeField::checkComplete()
+{
+    const std::optional<int> missing = editor_.firstUnfilledRequired();
+    if (editor_.passesCompletenessCheck() || !missing) {
+        return;
+    }
+    Beep();
+    if (!isFocusedInWindow()) {
+        reclaimFocus();
+    }
+    edit([&] { editor_.moveTo(*missing, false); });
+    throw InvalidInputError();
+}
+
+QRect ClockTimeField::textArea() const
+{
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    return rect().adjusted(frame, frame, -frame, -frame);
+}
+
+ClockFieldGeometry ClockTimeField::textGeometry() const
+{
+    const QFontMetrics metrics(font());
+    const std::string shown = editor_.displayText();
+    ClockFieldGeometry::Advances advances{};
+    for (std::size_t i = 0; i < advances.size(); ++i) {
+        advances[i] = metrics.horizontalAdvance(QChar::fromLatin1(shown[i]));
+    }
+    return ClockFieldGeometry(textArea().left() + kInnerMargin, advances);
+}
+
+int ClockTimeField::boundaryAt(const QPoint& point) const
+{
+    return textGeometry().boundaryAt(point.x());
+}
+
+QSize ClockTimeField::sizeHint() const
+{
+    return kSizeHint;
+}
+
+QSize ClockTimeField::minimumSizeHint() const
+{
+    return kSizeHint;
+}
+
+bool ClockTimeField::isFocusedInWindow() const
+{
+    // The window keeps its focus child while a message box is up, when no
+    // widget has the application's focus.
+    return window()->focusWidget() == this;
+}
+
+void ClockTimeField::reclaimFocus()
+{
+    reclaimingFocus_ = true;
+    setFocus(Qt::OtherFocusReason);
+    reclaimingFocus_ = false;
+}
+
+bool ClockTimeField::emitKeyTyped(QChar key)
+{
+    const QPointer<ClockTimeField> self(this);
+    GuardedCall(this, [&] { emit keyTyped(key); });
+    return self != nullptr && isFocusedInWindow();
+}
+
+// ---- Keyboard ----
+
+bool ClockTimeField::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (IsOwnKey(static_cast<QKeyEvent*>(event), editor_.isModified())) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void ClockTimeField::keyPressEvent(QKeyEvent* event)
+{
+    if (handleClipboardKey(event) || handleCaretKey(event)) {
+        return;
+    }
+    if ((event->modifiers() & kCommandModifiers) != 0) {
+        event->ignore();
+        return;
+    }
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        handleEscape(event);
+    } else if (IsEnterKey(key)) {
+        handleEnter();
+    } else if (key == Qt::Key_Backspace) {
+        handleBackspace();
+    } else if (key == Qt::Key_Delete) {
+        edit([&] { editor_.deleteForward(); });
+    } else if (!event->text().isEmpty() && IsTypedCharacter(event->text().front().unicode())) {
+        handleTyping(event->text());
+    } else {
+        event->ignore();
+    }
+}
+
+bool ClockTimeField::handleClipboardKey(QKeyEvent* event)
+{
+    switch (ClipboardActionOf(event)) {
+    case ClipboardAction::SelectAll:
+        selectAll();
+        return true;
+    case ClipboardAction::Copy:
+        copySelection();
+        return true;
+    case ClipboardAction::Cut:
+        cutSelection();
+        return true;
+    case ClipboardAction::Paste:
+        pasteText(QGuiApplication::clipboard()->text());
+        return true;
+    case ClipboardAction::None:
+        break;
+    }
+    return false;
+}
+
+bool ClockTimeField::handleCaretKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!IsCaretKey(event->key()) || (modifiers & ~Qt::ShiftModifier) != 0) {
+        return false;
+    }
+    const bool extend = modifiers == Qt::ShiftModifier;
+    edit([&] {
+        switch (event->key()) {
+        case Qt::Key_Left:
+            editor_.moveLeft(extend);
+            break;
+        case Qt::Key_Right:
+            editor_.moveRight(extend);
+            break;
+        case Qt::Key_Home:
+            editor_.moveHome(extend);
+            break;
+        default:
+            editor_.moveEnd(extend);
+            break;
+        }
+    });
+    return true;
+}
+
+void ClockTimeField::handleEscape(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != 0 || !editor_.isModified()) {
+        // Esc then belongs to the window, whose cancel button it presses.
+        event->ignore();
+        return;
+    }
+    edit([&] { editor_.abandonChanges(); });
+}
+
+void ClockTimeField::handleEnter()
+{
+    if (!emitKeyTyped(QChar(u'\r'))) {
+        return;
+    }
+    GuardedCall(this, [this] { checkComplete(); });
+}
+
+void ClockTimeField::handleBackspace()
+{
+    if (emitKeyTyped(QChar(u'\b'))) {
+        edit([&] { editor_.backspace(); });
+    }
+}
+
+void ClockTimeField::handleTyping(const QString& typed)
+{
+    for (const char32_t code : typed.toUcs4()) {
+        if (!IsTypedCharacter(code)) {
+            continue;
+        }
+        const QChar key =
+            code <= 0xffff ? QChar(static_cast<char16_t>(code)) : QChar(QChar::ReplacementCharacter);
+        if (!emitKeyTyped(key)) {
+            return;
+        }
+        bool accepted = false;
+        edit([&] { accepted = editor_.typeCharacter(code); });
+        if (!accepted) {
+            Beep();
+        }
+    }
+}
+
+// ---- Clipboard and drops ----
+
+void ClockTimeField::copySelection() const
+{
+    if (editor_.hasSelection()) {
+        QGuiApplication::clipboard()->setText(ToQString(editor_.selectedText()));
+    }
+}
+
+void ClockTimeField::cutSelection()
+{
+    if (!editor_.hasSelection()) {
+        return;
+    }
+    copySelection();
+    edit([&] { editor_.cutSelection(); });
+}
+
+void ClockTimeField::pasteText(const QString& text)
+{
+    bool accepted = false;
+    const QByteArray utf8 = text.toUtf8();
+    edit([&] {
+        accepted = editor_.paste(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    });
+    if (!accepted) {
+        Beep();
+    }
+}
+
+void ClockTimeField::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (isEnabled() && event->mimeData()->hasText()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void ClockTimeField::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void ClockTimeField::dropEvent(QDropEvent* event)
+{
+    const QByteArray utf8 = event->mimeData()->text().toUtf8();
+    ClockFieldEditor trial = editor_;
+    trial.moveTo(boundaryAt(event->position().toPoint()), false);
+    if (!trial.paste(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
+        // Refused: the source must keep its text, even for a move.
+        Beep();
+        event->ignore();
+        return;
+    }
+    edit([&] { editor_ = trial; });
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+// ---- Focus ----
+
+void ClockTimeField::focusInEvent(QFocusEvent* event)
+{
+    guard_->setActive(true);
+    const Qt::FocusReason reason = event->reason();
+    const bool sameFocusBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                               reason == Qt::MenuBarFocusReason;
+    if (!sameFocusBack && !reclaimingFocus_) {
+        editor_.rememberText();
+        if (reason != Qt::MouseFocusReason) {
+            selectAll();
+        }
+    }
+    NotifyClockFieldCaret(this, editor_);
+    update();
+}
+
+bool ClockTimeField::isMoveToAnotherControl(const QFocusEvent* event) const
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        reason == Qt::MenuBarFocusReason) {
+        return false;
+    }
+    const QWidget* next = QApplication::focusWidget();
+    return next != nullptr && next != this && next->window() == window();
+}
+
+void ClockTimeField::focusOutEvent(QFocusEvent* event)
+{
+    guard_->setActive(false);
+    selectingWithMouse_ = false;
+    update();
+    if (!isMoveToAnotherControl(event)) {
+        return;
+    }
+    if (!editor_.passesCompletenessCheck()) {
+        // Something moved the focus without asking the field first: take it back.
+        reclaimFocus();
+        if (event->reason() == Qt::MouseFocusReason) {
+            guard_->swallowCurrentPress();
+        }
+        GuardedCall(this, [this] { checkComplete(); });
+        return;
+    }
+    GuardedCall(this, [this] { emit exited(); });
+}
+
+bool ClockTimeField::focusNextPrevChild(bool next)
+{
+    if (!editor_.passesCompletenessCheck()) {
+        GuardedCall(this, [this] { checkComplete(); });
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+// ---- Mouse ----
+
+void ClockTimeField::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
+    edit([&] { editor_.moveTo(boundaryAt(event->position().toPoint()), extend); });
+    selectingWithMouse_ = true;
+}
+
+void ClockTimeField::mouseMoveEvent(QMouseEvent* event)
+{
+    if (selectingWithMouse_ && (event->buttons() & Qt::LeftButton) != 0) {
+        edit([&] { editor_.moveTo(boundaryAt(event->position().toPoint()), true); });
+    }
+}
+
+void ClockTimeField::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        selectingWithMouse_ = false;
+    }
+}
+
+void ClockTimeField::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        selectAll();
+    }
+}
+
+// ---- Painting ----
+
+void ClockTimeField::paintEvent(QPaintEvent* /*event*/)
+{
+    PaintClockField(*this);
+}
+
+} // namespace tarvell::ui
