@@ -89,6 +89,7 @@ StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent)
     connect(
         &autoScroll_, &QTimer::timeout, this, [this] { GuardedCall(this, [this] { autoScrollStep(); }); });
 
+    knownRowCount_ = table_.RowCount();
     table_.SetObserver(this);
     updateScrollBars();
 }
@@ -178,14 +179,15 @@ void StringGrid::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     const CanvasScope scope(canvas_, painter);
     try {
-        paintCells(painter, event->rect());
+        paintCells(painter, event->region());
     } catch (...) {
         reportPaintFailure(std::current_exception());
     }
 }
 
-void StringGrid::paintCells(QPainter& painter, const QRect& damage)
+void StringGrid::paintCells(QPainter& painter, const QRegion& region)
 {
+    const QRect damage = region.boundingRect();
     const GridLayout layout = gridLayout();
     const int x0 = damage.left();
     const int x1 = damage.left() + damage.width();
@@ -194,11 +196,11 @@ void StringGrid::paintCells(QPainter& painter, const QRect& damage)
     const IndexRange cols = ColumnsOverlapping(layout, x0, x1);
     const bool active = isActiveControl();
     if (HeaderOverlaps(layout, y0, y1)) {
-        paintRow(painter, layout, 0, cols, active);
+        paintRow(painter, layout, region, 0, cols, active);
     }
     const IndexRange rows = RowsOverlapping(layout, y0, y1);
     for (int row = rows.first; row <= rows.last; ++row) {
-        paintRow(painter, layout, row, cols, active);
+        paintRow(painter, layout, region, row, cols, active);
     }
     const GridBox damaged{x0, y0, damage.width(), damage.height()};
     const QColor window = viewport()->palette().color(QPalette::Base);
@@ -210,10 +212,15 @@ void StringGrid::paintCells(QPainter& painter, const QRect& damage)
     }
 }
 
-void StringGrid::paintRow(QPainter& painter, const GridLayout& layout, int row, IndexRange cols, bool active)
+void StringGrid::paintRow(
+    QPainter& painter, const GridLayout& layout, const QRegion& region, int row, IndexRange cols, bool active)
 {
     for (int col = cols.first; col <= cols.last; ++col) {
         const QRect rect = ToQRect(CellBox(layout, col, row));
+        // Separate damaged rows (the old and the new current row) leave the rows between alone.
+        if (!region.intersects(rect)) {
+            continue;
+        }
         if (!drawCell_) {
             painter.fillRect(rect, viewport()->palette().color(QPalette::Base));
             continue;
@@ -260,10 +267,29 @@ void StringGrid::CellChanged(int col, int row)
     viewport()->update(ToQRect(CellBox(gridLayout(), col, row)));
 }
 
+void StringGrid::RowsChanged(int firstRow, int lastRow)
+{
+    const GridLayout layout = gridLayout();
+    if (firstRow == 0) {
+        viewport()->update(0, 0, layout.viewWidth, kRowHeight);
+    }
+    const int first = std::max({firstRow, layout.topRow, 1});
+    const int last = std::min(lastRow, LastVisibleRow(layout));
+    if (first > last) {
+        return;
+    }
+    const int top = RowTop(layout, first);
+    viewport()->update(0, top, layout.viewWidth, RowTop(layout, last) + kRowHeight - top);
+}
+
 void StringGrid::RowCountChanged(int rowCount)
 {
+    // Rows above the old last row look the same; from there down rows come,
+    // go, or (the old totals row) lose the bold face and the line.
+    const int firstTouched = std::max(1, std::min(knownRowCount_, rowCount) - 1);
+    knownRowCount_ = rowCount;
     updateScrollBars();
-    viewport()->update();
+    updateFromRow(firstTouched);
     const int lastRow = std::max(1, rowCount - 1);
     if (currentRow_ > lastRow) {
         moveCurrentRow(lastRow);
@@ -303,6 +329,15 @@ void StringGrid::updateScrollBars()
 int StringGrid::fullyVisibleRows() const
 {
     return FullyVisibleRows(viewport()->height(), kRowHeight);
+}
+
+void StringGrid::updateFromRow(int row)
+{
+    const GridLayout layout = gridLayout();
+    const int top = row <= layout.topRow ? layout.rowHeight : RowTop(layout, row);
+    if (top < layout.viewHeight) {
+        viewport()->update(0, top, layout.viewWidth, layout.viewHeight - top);
+    }
 }
 
 void StringGrid::updateRow(int row)

@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QRect>
+#include <QRegion>
 #include <QTimer>
 
 #include <array>
@@ -97,15 +98,23 @@ protected:
 
 private:
     void CellChanged(int col, int row) override;
+    void RowsChanged(int firstRow, int lastRow) override;
     void RowCountChanged(int rowCount) override;
     void RepaintNow() override;
 
-    void paintCells(QPainter& painter, const QRect& damage);
-    void paintRow(QPainter& painter, const GridLayout& layout, int row, IndexRange cols, bool active);
+    void paintCells(QPainter& painter, const QRegion& region);
+    void paintRow(QPainter& painter,
+                  const GridLayout& layout,
+                  const QRegion& region,
+                  int row,
+                  IndexRange cols,
+                  bool active);
     void reportPaintFailure(std::exception_ptr error);
 
     void updateScrollBars();
     void updateRow(int row);
+    // The band from `row` to the bottom of the view, with the area below the rows.
+    void updateFromRow(int row);
     int fullyVisibleRows() const;
     // Sets the current row, scrolls it into view and repaints; true when it moved.
     bool moveCurrentRow(int row);
@@ -121,6 +130,7 @@ private:
     tarvell::IntervalTable table_;
     std::array<int, kGridColumns> colWidths_{};
     int currentRow_ = 1;
+    int knownRowCount_ = 2; // the row count the view last showed
     DrawCellHandler drawCell_;
     QPainter* canvas_ = nullptr;
     bool paintFailurePending_ = false;
