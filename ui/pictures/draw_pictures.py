@@ -3,6 +3,7 @@
 
     python3 ui/pictures/draw_pictures.py           # rewrites ui/pictures/images/
     python3 ui/pictures/draw_pictures.py --check   # exit 1 if the committed images differ
+    python3 ui/pictures/draw_pictures.py --out=DIR # draws into DIR instead
 
 Only the Python standard library is used (zlib and struct write the PNG files),
 so anyone can redraw the pictures. The build compiles the committed files in;
@@ -562,8 +563,7 @@ def icon_svg():
 # ------------------------------------------------------------------ files
 
 def _icon_16_png(size):
-    palette = CLASSIC_16
-    return indexed_png(icon_pixels_16(size), palette, transparent=OLIVE)
+    return indexed_png(icon_pixels_16(size), CLASSIC_16, transparent=OLIVE)
 
 
 def pictures():
