@@ -43,6 +43,8 @@ class ClockFieldInputTest : public QObject {
 private slots:
     void keys_data();
     void keys();
+    void typingOverwritesPositionByPosition_data();
+    void typingOverwritesPositionByPosition();
     void keyTypedComesBeforeTheFieldsOwnProcessing();
     void enterInIntervalFieldNeitherBeepsNorInserts();
     void pasteFollowsTheTypingRules_data();
@@ -102,6 +104,40 @@ void ClockFieldInputTest::keys()
     QCOMPARE(window.beeps, beeps);
     QCOMPARE(window.nightStart->isModified(), modified);
     QVERIFY(window.nightStart->hasFocus());
+}
+
+void ClockFieldInputTest::typingOverwritesPositionByPosition_data()
+{
+    QTest::addColumn<bool>("clickHourUnits");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read");
+    // Typed into the emptied interval field, focused by a handler (all selected)
+    // or by a click on the hour units.
+    QTest::newRow("8, colon, 3, 0") << false << QStringLiteral("8:30") << QStringLiteral("80:30");
+    QTest::newRow("0, 8, 3, 0") << false << QStringLiteral("0830") << QStringLiteral("08:30");
+    QTest::newRow("7 on the hour units") << true << QStringLiteral("7") << QStringLiteral("07:00");
+}
+
+void ClockFieldInputTest::typingOverwritesPositionByPosition()
+{
+    QFETCH(bool, clickHourUnits);
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    ClockFieldTestWindow window;
+    ClockTimeField* field = window.intervalStart;
+    field->setText("12:34");
+    field->clear();
+    QVERIFY(window.showAndFocus(clickHourUnits ? window.nightStart : field));
+    if (clickHourUnits) {
+        const tarvell::ui::ClockFieldGeometry geometry = field->textGeometry();
+        const int x = (geometry.boundaryX(1) * 3 + geometry.boundaryX(2)) / 4;
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, field->height() / 2));
+        QCOMPARE(field->editor().caret(), 1);
+    }
+
+    QTest::keyClicks(field, typed);
+    QCOMPARE(QString::fromStdString(field->text()), read);
+    QCOMPARE(window.beeps, 0);
 }
 
 void ClockFieldInputTest::keyTypedComesBeforeTheFieldsOwnProcessing()
