@@ -1,5 +1,6 @@
 #include "ui/grid/StringGrid.h"
 
+#include "ui/grid/GridAccessible.h"
 #include "ui/grid/GridKeyMoves.h"
 #include "ui/platform/GuardedCall.h"
 
@@ -73,6 +74,7 @@ private:
 
 StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent)
 {
+    InstallGridAccessibility();
     colWidths_.fill(kDefaultColWidth);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
@@ -252,6 +254,7 @@ void StringGrid::reportPaintFailure(std::exception_ptr error)
 
 void StringGrid::CellChanged(int col, int row)
 {
+    noteAccessibleChange(row, row);
     // A recalculation writes every row on each keystroke: a cell out of view
     // must cost no more than these comparisons.
     if (row != 0) {
@@ -269,6 +272,7 @@ void StringGrid::CellChanged(int col, int row)
 
 void StringGrid::RowsChanged(int firstRow, int lastRow)
 {
+    noteAccessibleChange(firstRow, lastRow);
     const GridLayout layout = gridLayout();
     if (firstRow == 0) {
         viewport()->update(0, 0, layout.viewWidth, kRowHeight);
@@ -287,6 +291,7 @@ void StringGrid::RowCountChanged(int rowCount)
     // Rows above the old last row look the same; from there down rows come,
     // go, or (the old totals row) lose the bold face and the line.
     const int firstTouched = std::max(1, std::min(knownRowCount_, rowCount) - 1);
+    NotifyGridRowCount(this, knownRowCount_, rowCount);
     knownRowCount_ = rowCount;
     updateScrollBars();
     updateFromRow(firstTouched);
@@ -295,6 +300,35 @@ void StringGrid::RowCountChanged(int rowCount)
         moveCurrentRow(lastRow);
     }
     emit rowCountChanged(rowCount);
+}
+
+// Assistive technology learns of a burst of changes (a recalculation writes
+// every row) once, when the burst is over.
+void StringGrid::noteAccessibleChange(int firstRow, int lastRow)
+{
+    if (accessibleFirst_ <= accessibleLast_) {
+        accessibleFirst_ = std::min(accessibleFirst_, firstRow);
+        accessibleLast_ = std::max(accessibleLast_, lastRow);
+        return;
+    }
+    if (!GridAccessibilityListening()) {
+        return;
+    }
+    accessibleFirst_ = firstRow;
+    accessibleLast_ = lastRow;
+    QMetaObject::invokeMethod(
+        this, [this] { GuardedCall(this, [this] { flushAccessibleChange(); }); }, Qt::QueuedConnection);
+}
+
+void StringGrid::flushAccessibleChange()
+{
+    const int first = accessibleFirst_;
+    const int last = std::min(accessibleLast_, table_.RowCount() - 1);
+    accessibleFirst_ = 0;
+    accessibleLast_ = -1;
+    if (first <= last) {
+        NotifyGridRowsChanged(this, first, last);
+    }
 }
 
 void StringGrid::RepaintNow()
@@ -360,6 +394,7 @@ bool StringGrid::moveCurrentRow(int row)
     updateRow(currentRow_);
     currentRow_ = target;
     updateRow(currentRow_);
+    NotifyGridCurrentRow(this, currentRow_);
     emit currentRowChanged(currentRow_);
     return true;
 }
@@ -533,6 +568,7 @@ void StringGrid::focusInEvent(QFocusEvent* event)
 {
     event->accept();
     updateRow(currentRow_);
+    NotifyGridCurrentRow(this, currentRow_);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event)

@@ -110,6 +110,8 @@ private:
                   IndexRange cols,
                   bool active);
     void reportPaintFailure(std::exception_ptr error);
+    void noteAccessibleChange(int firstRow, int lastRow);
+    void flushAccessibleChange();
 
     void updateScrollBars();
     void updateRow(int row);
@@ -134,6 +136,8 @@ private:
     DrawCellHandler drawCell_;
     QPainter* canvas_ = nullptr;
     bool paintFailurePending_ = false;
+    int accessibleFirst_ = 0; // rows changed since assistive technology last heard; none while first > last
+    int accessibleLast_ = -1;
 
     bool leftPressed_ = false; // our own left press, waiting for its release
     int dragY_ = 0;
