@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -75,8 +76,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    template <typename Edit>
-    void edit(Edit&& change);
+    // Runs a change on the editor, then repaints and tells assistive
+    // technology what changed.
+    void edit(const std::function<void()>& change);
     bool handleClipboardKey(QKeyEvent* event);
     bool handleCaretKey(QKeyEvent* event);
     void handleEscape(QKeyEvent* event);
