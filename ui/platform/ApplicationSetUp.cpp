@@ -13,6 +13,8 @@ void SetUpApplication(QApplication& app)
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(TARVELL_VERSION));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvell.Tarvell"));
     QApplication::setWindowIcon(ProgramIcon());
     if (dynamic_cast<TarvellStyle*>(app.style()) == nullptr) {
         QApplication::setStyle(new TarvellStyle);

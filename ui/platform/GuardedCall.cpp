@@ -1,5 +1,6 @@
 #include "ui/platform/GuardedCall.h"
 
+#include "core/ConversionError.h"
 #include "ui/platform/ErrorBoxText.h"
 #include "ui/platform/MessageBox.h"
 
@@ -13,6 +14,8 @@ std::string CurrentMessage()
 {
     try {
         throw;
+    } catch (const ConversionError& error) {
+        return error.Message(); // whole, even past a zero byte in the user's text
     } catch (const std::exception& error) {
         return error.what();
     } catch (...) {

@@ -88,7 +88,6 @@ TfrmTarvell::TfrmTarvell(QWidget* parent) : QWidget(parent)
     frmTarvell = this;
     setObjectName(QStringLiteral("frmTarvell"));
     setWindowTitle(QStringLiteral("Tarvell"));
-    setWindowIcon(ProgramIcon());
     setFont(design::WindowFont());
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);

@@ -1,0 +1,149 @@
+// The real window under the user's acts with a large table: each act runs its
+// handler, the recalculation of every row and the repaint of the table.
+//
+//   scripts/bench.sh   (runs this program too)
+
+#include "table/TableOperations.h"
+#include "ui/clockfield/ClockTimeField.h"
+#include "ui/grid/StringGrid.h"
+#include "ui/platform/MessageBox.h"
+#include "ui/window/unTarvell.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+
+namespace {
+
+using tarvell::ui::TfrmTarvell;
+
+constexpr int kRows = 10'000;
+
+std::string RandomClockTime(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> minute(0, 1439);
+    const int m = minute(random);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", m / 60, m % 60);
+    return text;
+}
+
+// One window for all benchmarks, filled once with kRows intervals; main()
+// destroys it while the application still exists.
+std::unique_ptr<TfrmTarvell> window;
+
+TfrmTarvell& Window()
+{
+    if (window) {
+        return *window;
+    }
+    window = [] {
+        auto w = std::make_unique<TfrmTarvell>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        (void)QTest::qWaitForWindowActive(w.get());
+        std::mt19937 random(7);
+        for (int i = 0; i < kRows; ++i) {
+            tarvell::InsertInterval(w->GridHoras->table(), RandomClockTime(random), RandomClockTime(random));
+        }
+        QTest::mouseClick(w->rbCentesimal, Qt::LeftButton);
+        QTest::mouseClick(w->rbMinutos, Qt::LeftButton);
+        return w;
+    }();
+    return *window;
+}
+
+void Settle(TfrmTarvell& w)
+{
+    QCoreApplication::processEvents();
+    w.repaint();
+}
+
+void BM_WeightKeystroke(benchmark::State& state)
+{
+    TfrmTarvell& w = Window();
+    w.editPeso->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.editPeso, Qt::Key_End);
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(w.editPeso, typed ? Qt::Key_Backspace : Qt::Key_5);
+        typed = !typed;
+        Settle(w);
+    }
+    if (typed) {
+        QTest::keyClick(w.editPeso, Qt::Key_Backspace);
+    }
+}
+BENCHMARK(BM_WeightKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_DisplayModeSwitch(benchmark::State& state)
+{
+    TfrmTarvell& w = Window();
+    bool centesimal = false;
+    for (auto _ : state) {
+        centesimal = !centesimal;
+        QTest::mouseClick(centesimal ? w.rbCentesimal : w.rbMinutos, Qt::LeftButton);
+        Settle(w);
+    }
+    QTest::mouseClick(w.rbMinutos, Qt::LeftButton);
+}
+BENCHMARK(BM_DisplayModeSwitch)->Unit(benchmark::kMillisecond);
+
+void ClickFirstRow(TfrmTarvell& w)
+{
+    const QRect cell = w.GridHoras->cellRect(0, 1);
+    w.GridHoras->setTopRow(1);
+    QTest::mouseClick(w.GridHoras->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+void BM_AddInterval(benchmark::State& state)
+{
+    TfrmTarvell& w = Window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClickFirstRow(w); // takes a row out, so the Add puts it back
+        Settle(w);
+        state.ResumeTiming();
+        QTest::mouseClick(w.btnAdicionar, Qt::LeftButton);
+        Settle(w);
+    }
+}
+BENCHMARK(BM_AddInterval)->Unit(benchmark::kMillisecond);
+
+void BM_PickRow(benchmark::State& state)
+{
+    TfrmTarvell& w = Window();
+    for (auto _ : state) {
+        ClickFirstRow(w);
+        Settle(w);
+        state.PauseTiming();
+        QTest::mouseClick(w.btnAdicionar, Qt::LeftButton);
+        Settle(w);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PickRow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    tarvell::ui::SetMessageBoxHook([](const tarvell::ui::MessageBoxRequest&) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    window.reset();
+    return 0;
+}

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Fails on a formatting or lint regression: every C++ file as .clang-format
+# wants it, and clang-tidy (.clang-tidy) clean over the project's own
+# translation units of the normal test build.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build="$root/build/test"
+
+cd "$root"
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+# Generated moc and resource files are Qt's, not ours.
+run-clang-tidy -p "$build" -quiet -j "$(nproc)" "^$root/(core|table|ui|tests|bench)/" >"$build/clang-tidy.log" 2>&1 || {
+    grep -E "error:|warning:" "$build/clang-tidy.log" | sort -u | head -50
+    echo "clang-tidy found problems; the whole log is in $build/clang-tidy.log"
+    exit 1
+}
