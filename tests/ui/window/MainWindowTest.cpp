@@ -3,6 +3,7 @@
 #include "ui/platform/TarvellStyle.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QtTest>
@@ -36,6 +37,7 @@ private slots:
     void startValues();
     void tableSetUpByFormCreate();
     void firstFocusIsTheStartField();
+    void centredOnTheDesktop();
     void tabTraversalForwardAndBackward();
     void tabStopFollowsTheCheckedRadioButton();
     void resizingChangesOnlyTheTableHeight();
@@ -135,6 +137,16 @@ void MainWindowTest::tableSetUpByFormCreate()
 void MainWindowTest::firstFocusIsTheStartField()
 {
     QCOMPARE(QApplication::focusWidget(), harness->w().editInicio);
+}
+
+void MainWindowTest::centredOnTheDesktop()
+{
+    auto& w = harness->w();
+    const QRect desktop = w.screen()->virtualGeometry();
+    const QSize outer = w.frameGeometry().size();
+    QCOMPARE(w.frameGeometry().topLeft(),
+             QPoint(desktop.x() + std::max(0, (desktop.width() - outer.width()) / 2),
+                    desktop.y() + std::max(0, (desktop.height() - outer.height()) / 2)));
 }
 
 void MainWindowTest::tabTraversalForwardAndBackward()
