@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPolygon>
 
 #include <string>
 #include <vector>
@@ -40,20 +39,16 @@ void DrawRightAlignedText(QPainter& painter, const QRect& rect, const QString& t
     painter.restore();
 }
 
-// Inverting leaves the mark removable by drawing it once more.
+// Inverting leaves the mark removable by drawing it once more. Each dot fills
+// one whole logical pixel, so the mark keeps its look on a scaled screen.
 void DrawFocusMark(QPainter& painter, const QRect& rect)
 {
-    const std::vector<Pixel> dots = FocusDots({rect.left(), rect.top(), rect.width(), rect.height()});
-    QPolygon points;
-    points.reserve(static_cast<qsizetype>(dots.size()));
-    for (const Pixel& dot : dots) {
-        points.append(QPoint(dot.x, dot.y));
-    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(QPen(Qt::white, 0));
-    painter.drawPoints(points);
+    for (const Pixel& dot : FocusDots({rect.left(), rect.top(), rect.width(), rect.height()})) {
+        painter.fillRect(dot.x, dot.y, 1, 1, Qt::white);
+    }
     painter.restore();
 }
 

@@ -141,6 +141,7 @@ private slots:
     void withoutAHandlerNothingIsDrawnInTheCells();
     void focusMarkInvertsDotsOnTheCurrentCellOnly_data();
     void focusMarkInvertsDotsOnTheCurrentCellOnly();
+    void atDoubleDensityLinesAndDotsScaleWithTheScreen();
     void paintsHeaderThenRowsTopDownLeftToRight();
     void paintsOnlyTheCellsThatMeetTheDamage();
     void repaintsTheCurrentRowWhenFocusOrCurrentRowChange();
@@ -381,6 +382,39 @@ void GridPaintTest::focusMarkInvertsDotsOnTheCurrentCellOnly()
             QCOMPARE(QColor(shot.pixel(x, y)), QColor(expected));
         }
     }
+}
+
+void GridPaintTest::atDoubleDensityLinesAndDotsScaleWithTheScreen()
+{
+    GridTestWindow window;
+    window.fillIntervals(3);
+    QVERIFY(window.showActive());
+    QWidget* viewport = window.grid->viewport();
+    QImage image(viewport->size() * 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    viewport->render(&image);
+    // The line over row 1 is two device pixels thick across the columns right of the mark.
+    for (int x = 100; x < 740; ++x) {
+        QCOMPARE(image.pixelColor(x, 36), kBlack);
+        QCOMPARE(image.pixelColor(x, 37), kBlack);
+        QCOMPARE(image.pixelColor(x, 38), kWhite);
+    }
+    // Each dot of the mark covers a whole logical pixel: 2 x 2 device pixels.
+    const auto block = [&image](int x, int y) {
+        const QColor colour = image.pixelColor(2 * x, 2 * y);
+        for (const QPoint& d : {QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+            if (image.pixelColor(2 * x + d.x(), 2 * y + d.y()) != colour) {
+                return QColor();
+            }
+        }
+        return colour;
+    };
+    QCOMPARE(block(0, 18), kWhite);
+    QCOMPARE(block(1, 18), kBlack);
+    QCOMPARE(block(0, 19), kWhite);
+    QCOMPARE(block(0, 20), kBlack);
+    QCOMPARE(block(49, 35), kBlack);
+    QCOMPARE(block(48, 35), kWhite);
 }
 
 void GridPaintTest::paintsHeaderThenRowsTopDownLeftToRight()
