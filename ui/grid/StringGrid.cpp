@@ -357,7 +357,7 @@ void StringGrid::updateScrollBars()
     verticalScrollBar()->setPageStep(std::max(1, fullRows));
     horizontalScrollBar()->setRange(0, MaxScrollX(layout));
     horizontalScrollBar()->setPageStep(std::max(1, layout.viewWidth));
-    horizontalScrollBar()->setSingleStep(kRowHeight);
+    horizontalScrollBar()->setSingleStep(kHorizontalStep);
 }
 
 int StringGrid::fullyVisibleRows() const

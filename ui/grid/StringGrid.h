@@ -37,6 +37,8 @@ public:
     static constexpr int kDefaultColWidth = 64;
     // Pause between the rows scrolled while the button is held above or below the rows shown.
     static constexpr int kAutoScrollMs = 50;
+    // Pixels the columns move for one arrow of the horizontal scroll bar.
+    static constexpr int kHorizontalStep = 16;
 
     using DrawCellHandler =
         std::function<void(StringGrid& sender, int col, int row, const QRect& rect, GridDrawState state)>;

@@ -1,5 +1,7 @@
 #include "GridTestWindow.h"
 
+#include "ui/platform/MessageBox.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -89,6 +91,7 @@ private slots:
     void scrollBarsShowOnlyWhileNeeded();
     void cellRectPlacesHeaderAndScrolledRows();
     void gridSettings();
+    void anErrorInAClickHandlerIsReportedAndTheGridGoesOn();
 };
 
 void GridInputTest::pressAndRelease_data()
@@ -526,6 +529,23 @@ void GridInputTest::gridSettings()
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.setColWidth(-1, 10));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.setColWidth(0, -1));
     QVERIFY(grid.canvas() == nullptr);
+}
+
+void GridInputTest::anErrorInAClickHandlerIsReportedAndTheGridGoesOn()
+{
+    std::vector<QString> boxes;
+    tarvell::ui::SetMessageBoxHook(
+        [&boxes](const tarvell::ui::MessageBoxRequest& box) { boxes.push_back(box.text); });
+    GridTestWindow window;
+    window.fillIntervals(5);
+    QVERIFY(window.showActive());
+    QObject::connect(window.grid, &StringGrid::clicked, [] { throw std::runtime_error("pick failed"); });
+    QTest::keyClick(window.grid, Qt::Key_Down);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, window.inWindow(RowPoint(4)));
+    Wheel(*window.grid, -120);
+    tarvell::ui::SetMessageBoxHook({});
+    QCOMPARE(boxes, (std::vector<QString>(3, QStringLiteral("pick failed."))));
+    QCOMPARE(window.grid->currentRow(), 5);
 }
 
 QTEST_MAIN(GridInputTest)

@@ -1,5 +1,7 @@
 #include "GridTestWindow.h"
 
+#include "ui/platform/MessageBox.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -7,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -148,6 +151,7 @@ private slots:
     void cellChangesOutOfViewPaintNothing();
     void rowChangesRepaintOnlyWhatTheViewShows();
     void repaintNowPaintsAtOnce();
+    void aFailingCellPaintIsReportedOnceAfterThePaint();
 };
 
 void GridPaintTest::headerIsSkyBlueWithRegularRightAlignedTexts()
@@ -573,6 +577,30 @@ void GridPaintTest::repaintNowPaintsAtOnce()
     window.grid->table().RequestRepaint();
     QVERIFY(recorder.painted(0, 0));
     QVERIFY(recorder.painted(5, 4));
+}
+
+void GridPaintTest::aFailingCellPaintIsReportedOnceAfterThePaint()
+{
+    std::vector<tarvell::ui::MessageBoxRequest> boxes;
+    tarvell::ui::SetMessageBoxHook(
+        [&boxes](const tarvell::ui::MessageBoxRequest& box) { boxes.push_back(box); });
+    GridTestWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Settle();
+    window.grid->setDrawCellHandler([](StringGrid&, int, int, const QRect&, GridDrawState) {
+        throw std::runtime_error("cell painting failed");
+    });
+    window.grid->viewport()->repaint();
+    window.grid->viewport()->repaint();
+    QVERIFY(boxes.empty());
+    Settle();
+    tarvell::ui::SetMessageBoxHook({});
+    QCOMPARE(boxes.size(), 1U);
+    QCOMPARE(boxes.front().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.front().title, QStringLiteral("Tarvell"));
+    QCOMPARE(boxes.front().text, QStringLiteral("cell painting failed."));
+    QVERIFY(window.grid->canvas() == nullptr);
 }
 
 QTEST_MAIN(GridPaintTest)
