@@ -311,9 +311,7 @@ void StringGrid::noteAccessibleChange(int firstRow, int lastRow)
         accessibleLast_ = std::max(accessibleLast_, lastRow);
         return;
     }
-    if (!GridAccessibilityListening()) {
-        return;
-    }
+    // Asking whether anything listens costs more than remembering the rows.
     accessibleFirst_ = firstRow;
     accessibleLast_ = lastRow;
     QMetaObject::invokeMethod(
