@@ -220,28 +220,27 @@ void TfrmTarvell::ConnectHandlers()
         [this](StringGrid& sender, int col, int row, const QRect& rect, GridDrawState state) {
             GridHorasDrawCell(sender, col, row, rect, state);
         });
-});
-SafeConnect(rbMinutos, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) {
-        rbMinutosClick();
-    }
-});
-SafeConnect(rbCentesimal, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) {
-        rbCentesimalClick();
-    }
-});
-SafeConnect(editInicio, &ClockTimeField::keyTyped, this, [this](QChar key) { editInicioKeyPress(key); });
-SafeConnect(editIniNot, &ClockTimeField::keyTyped, this, [this](QChar key) { editInicioKeyPress(key); });
-SafeConnect(editFim, &ClockTimeField::keyTyped, this, [this](QChar key) { editFimKeyPress(key); });
-SafeConnect(editFimNot, &ClockTimeField::keyTyped, this, [this](QChar key) { editFimKeyPress(key); });
-SafeConnect(btnAdicionar, &QPushButton::clicked, this, [this] { btnAdicionarClick(); });
-SafeConnect(btnLimpar, &QPushButton::clicked, this, [this] { btnLimparClick(); });
-SafeConnect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-SafeConnect(editIniNot, &ClockTimeField::exited, this, [this] { editIniNotExit(); });
-SafeConnect(editFimNot, &ClockTimeField::exited, this, [this] { editFimNotExit(); });
-SafeConnect(cbPeso, &QCheckBox::toggled, this, [this] { cbPesoClick(); });
-SafeConnect(editPeso, &QLineEdit::textEdited, this, [this] { editPesoChange(); });
+    SafeConnect(rbMinutos, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            rbMinutosClick();
+        }
+    });
+    SafeConnect(rbCentesimal, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            rbCentesimalClick();
+        }
+    });
+    SafeConnect(editInicio, &ClockTimeField::keyTyped, this, [this](QChar key) { editInicioKeyPress(key); });
+    SafeConnect(editIniNot, &ClockTimeField::keyTyped, this, [this](QChar key) { editInicioKeyPress(key); });
+    SafeConnect(editFim, &ClockTimeField::keyTyped, this, [this](QChar key) { editFimKeyPress(key); });
+    SafeConnect(editFimNot, &ClockTimeField::keyTyped, this, [this](QChar key) { editFimKeyPress(key); });
+    SafeConnect(btnAdicionar, &QPushButton::clicked, this, [this] { btnAdicionarClick(); });
+    SafeConnect(btnLimpar, &QPushButton::clicked, this, [this] { btnLimparClick(); });
+    SafeConnect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    SafeConnect(editIniNot, &ClockTimeField::exited, this, [this] { editIniNotExit(); });
+    SafeConnect(editFimNot, &ClockTimeField::exited, this, [this] { editFimNotExit(); });
+    SafeConnect(cbPeso, &QCheckBox::toggled, this, [this] { cbPesoClick(); });
+    SafeConnect(editPeso, &QLineEdit::textEdited, this, [this] { editPesoChange(); });
 }
 
 NightPeriod TfrmTarvell::NightSettings() const
