@@ -44,6 +44,14 @@ std::optional<std::string> ExpectedRefusal(const NightPeriod& night)
     return std::nullopt;
 }
 
+std::string Pair(const std::string& start, const std::string& end)
+{
+    std::string text = start;
+    text += '-';
+    text += end;
+    return text;
+}
+
 std::string Where(const char* after, int row)
 {
     return std::string("after ") + after + ", row " + std::to_string(row);
@@ -149,8 +157,8 @@ void TableSession::CheckShape(const char* after) const
     for (int row = 1; row < rowCount - 1; ++row) {
         const auto& [start, end] = model_[static_cast<std::size_t>(row - 1)];
         TARVELL_FUZZ_CHECK(table_.Cell(0, row) == start && table_.Cell(1, row) == end,
-                           Where(after, row) + " holds " + table_.Cell(0, row) + "-" + table_.Cell(1, row) +
-                               ", not " + start + "-" + end);
+                           Where(after, row) + " holds " + Pair(table_.Cell(0, row), table_.Cell(1, row)) +
+                               ", not " + Pair(start, end));
     }
     // The model is sorted by (start, end) in byte order, so the rows are too;
     // the check above also says that no interval was lost or altered.
