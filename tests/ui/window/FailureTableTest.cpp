@@ -8,6 +8,9 @@
 using tarvell::ui::testing::WindowHarness;
 using Cells = std::vector<std::string>;
 
+enum class Refusal { InvalidStart, InvalidEnd, IncompleteNightStart, IncompleteNightEnd, WeightWithComma };
+Q_DECLARE_METATYPE(Refusal)
+
 class FailureTableTest : public QObject {
     Q_OBJECT
 
@@ -21,6 +24,8 @@ private slots:
     void radioButtonKeepsTheFormerMode();
     void nightExitKeepsTheFocusMove();
     void rowsSurviveEveryFailure();
+    void refusalsWithAGoodWeightKeepEveryCell_data();
+    void refusalsWithAGoodWeightKeepEveryCell();
 
 private:
     // Two intervals computed with the default settings, then the weight text
@@ -131,6 +136,73 @@ void FailureTableTest::rowsSurviveEveryFailure()
     QCOMPARE(h->Row(1), row1);
     QCOMPARE(h->Row(2), row2);
     QCOMPARE(h->Row(3), totals);
+}
+
+void FailureTableTest::refusalsWithAGoodWeightKeepEveryCell_data()
+{
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<QString>("boxText");
+    const QString invalidTime = QStringLiteral("Horário inválido !");
+    const QString incomplete = QStringLiteral("Invalid input value.  Use escape key to abandon changes.");
+    QTest::newRow("warning for the start") << Refusal::InvalidStart << invalidTime;
+    QTest::newRow("warning for the end") << Refusal::InvalidEnd << invalidTime;
+    QTest::newRow("night start refused") << Refusal::IncompleteNightStart << incomplete;
+    QTest::newRow("night end refused") << Refusal::IncompleteNightEnd << incomplete;
+    QTest::newRow("failed recalculation")
+        << Refusal::WeightWithComma << QStringLiteral("'1428,' is not a valid integer value.");
+}
+
+// Every cell of every row, computed ones included, as it was before the
+// refusal, and the same results again once the refused input is put right.
+void FailureTableTest::refusalsWithAGoodWeightKeepEveryCell()
+{
+    QFETCH(Refusal, refusal);
+    QFETCH(QString, boxText);
+    auto& w = h->w();
+    WindowHarness::Type("1428"); // the focus is still in the emptied weight field
+    QVERIFY(h->boxes.empty());
+    const std::vector<Cells> before{h->Row(0), row1, row2, totals};
+    const auto table = [this] {
+        std::vector<Cells> rows;
+        for (int row = 0; row < h->table().RowCount(); ++row) {
+            rows.push_back(h->Row(row));
+        }
+        return rows;
+    };
+    QCOMPARE(table(), before);
+
+    switch (refusal) {
+    case Refusal::InvalidStart:
+        h->AddInterval("2400", "0100");
+        break;
+    case Refusal::InvalidEnd:
+        h->AddInterval("0100", "0160");
+        break;
+    case Refusal::IncompleteNightStart:
+    case Refusal::IncompleteNightEnd: {
+        tarvell::ui::ClockTimeField* field =
+            refusal == Refusal::IncompleteNightStart ? w.editIniNot : w.editFimNot;
+        field->setFocus(Qt::TabFocusReason);
+        WindowHarness::Press(Qt::Key_Delete);
+        WindowHarness::Press(Qt::Key_Tab);
+        break;
+    }
+    case Refusal::WeightWithComma:
+        w.editPeso->setFocus(Qt::TabFocusReason);
+        WindowHarness::Press(Qt::Key_End);
+        WindowHarness::Type(",");
+        break;
+    }
+    QCOMPARE(h->boxes.size(), std::size_t{1});
+    QCOMPARE(h->boxes[0].text, boxText);
+    QCOMPARE(table(), before);
+
+    // Put right: Esc takes the night field back, Backspace the comma.
+    WindowHarness::Press(refusal == Refusal::WeightWithComma ? Qt::Key_Backspace : Qt::Key_Escape);
+    WindowHarness::Click(w.rbCentesimal);
+    WindowHarness::Click(w.rbMinutos);
+    QCOMPARE(h->boxes.size(), std::size_t{1});
+    QCOMPARE(table(), before);
 }
 
 QTEST_MAIN(FailureTableTest)
