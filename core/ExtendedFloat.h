@@ -18,7 +18,7 @@
 
 namespace tarvell::extended {
 
-__extension__ typedef unsigned __int128 Wide;
+__extension__ using Wide = unsigned __int128;
 
 // (negative ? -1 : 1) * significand * 2^exponent. The significand is either 0
 // (the value zero, never negative) or has its top bit set; every function here

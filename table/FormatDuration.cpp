@@ -16,7 +16,8 @@ constexpr std::array<std::int8_t, 119> BuildHundredths()
     std::array<std::int8_t, 119> table{};
     for (int rest = -59; rest <= 59; ++rest) {
         const extended::Value hundredths = extended::Divide(extended::FromInteger(rest), sixTenths);
-        table[static_cast<std::size_t>(rest + 59)] =
+        const int index = rest + 59;
+        table[static_cast<std::size_t>(index)] =
             static_cast<std::int8_t>(extended::RoundToInteger(hundredths));
     }
     return table;
@@ -53,7 +54,9 @@ std::string FormatDuration(std::int64_t minutes, DisplayMode mode)
     char* const end = buffer.data() + buffer.size();
     char* out = AppendTwoDigits(buffer.data(), end, hours);
     *out++ = centesimal ? '.' : ':';
-    out = AppendTwoDigits(out, end, centesimal ? kHundredths[static_cast<std::size_t>(rest + 59)] : rest);
+    const int hundredthsIndex = rest + 59;
+    out =
+        AppendTwoDigits(out, end, centesimal ? kHundredths[static_cast<std::size_t>(hundredthsIndex)] : rest);
     return std::string(buffer.data(), out);
 }
 
