@@ -15,7 +15,7 @@
 namespace tarvell {
 namespace {
 
-__extension__ typedef __int128 Int128;
+__extension__ using Int128 = __int128;
 
 // An exact rational, always reduced, with a positive denominator. Every value
 // in these tests has a numerator and a denominator well below 2^100; Check()

@@ -191,9 +191,12 @@ TEST(ParseInteger, AgreesWithReferenceOnRandomNumbersNearTheLimits)
         if (random() % 3 == 0) {
             digits.insert(0, random() % 5, '0');
         }
-        const std::string text = std::string(blanks[random() % std::size(blanks)]) +
-                                 signs[random() % std::size(signs)] + prefix + digits +
-                                 tails[random() % std::size(tails)];
+        // Tail first, then sign, then blanks: one fixed order of draws, so every
+        // compiler builds the same texts.
+        const char* const tail = tails[random() % std::size(tails)];
+        const char* const sign = signs[random() % std::size(signs)];
+        std::string text = blanks[random() % std::size(blanks)];
+        text.append(sign).append(prefix).append(digits).append(tail);
         ASSERT_EQ(TryParse(text), ReferenceParse(text)) << "text '" << text << "'";
     }
 }

@@ -143,7 +143,7 @@ TEST_P(RandomSequence, MatchesTheLiteralModelAfterEveryStep)
         if (dice < 50) {
             const std::string start = kTimes[random() % std::size(kTimes)];
             const std::string end = kTimes[random() % std::size(kTimes)];
-            what = "insert " + start + " " + end;
+            what.append("insert ").append(start).append(" ").append(end);
             InsertInterval(table, start, end);
             model.Insert(start, end);
         } else if (dice < 75) {
