@@ -15,7 +15,8 @@ AlignLayout::AlignLayout(QWidget* parent) : QLayout(parent)
 
 AlignLayout::~AlignLayout()
 {
-    while (QLayoutItem* item = takeAt(0)) {
+    // Qualified: a destructor reaches only this class's override anyway.
+    while (QLayoutItem* item = AlignLayout::takeAt(0)) {
         delete item;
     }
 }

@@ -10,6 +10,22 @@
 
 namespace tarvell::ui {
 
+namespace detail {
+
+// Outside the connected lambda on purpose: clang decides an `if constexpr` on
+// the enclosing lambda's parameter pack too early inside a nested lambda.
+template <typename Handler, typename... Args>
+void CallHandler(const Handler& handler, const Args&... args)
+{
+    if constexpr (std::is_invocable_v<const Handler&, const Args&...>) {
+        handler(args...);
+    } else {
+        handler();
+    }
+}
+
+} // namespace detail
+
 // Connects a signal to a handler that may throw: the handler runs through
 // GuardedCall, so its exception ends the handler and becomes the error box.
 // A handler that takes no arguments ignores the signal's.
@@ -18,13 +34,7 @@ QMetaObject::Connection SafeConnect(Sender* sender, Signal signal, QWidget* cont
 {
     return QObject::connect(
         sender, signal, context, [context, handler = std::move(handler)](const auto&... args) {
-            GuardedCall(context, [&] {
-                if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>) {
-                    handler(args...);
-                } else {
-                    handler();
-                }
-            });
+            GuardedCall(context, [&] { detail::CallHandler(handler, args...); });
         });
 }
 
