@@ -12,7 +12,9 @@ namespace {
 constexpr auto I = ClockFieldKind::Interval;
 constexpr auto N = ClockFieldKind::Night;
 
-struct ScriptCase {
+// Fields in the order the table rows read; a few bytes of padding in a test
+// table are no cost.
+struct ScriptCase { // NOLINT(clang-analyzer-optin.performance.Padding)
     const char* name;
     ClockFieldKind kind;
     const char* start; // nullptr: an emptied field
