@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ public:
     std::vector<std::string> Row(int row)
     {
         std::vector<std::string> cells;
+        cells.reserve(static_cast<std::size_t>(IntervalTable::ColCount));
         for (int col = 0; col < IntervalTable::ColCount; ++col) {
             cells.push_back(table().Cell(col, row));
         }
