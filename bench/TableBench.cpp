@@ -71,7 +71,7 @@ void RecalculateTable(benchmark::State& state)
     const tarvell::NightPeriod night{"22:00", "05:00", true, "1428"};
     const auto mode = state.range(1) == 0 ? tarvell::DisplayMode::Minutes : tarvell::DisplayMode::Centesimal;
     tarvell::RecalculateTable(table, mode, night); // the cells hold results, as they do after the first pass
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         tarvell::RecalculateTable(table, mode, night);
         benchmark::ClobberMemory();
     }
@@ -91,7 +91,7 @@ void InsertInterval(benchmark::State& state)
     tarvell::RecalculateTable(table, tarvell::DisplayMode::Minutes, {"22:00", "05:00", true, "1428"});
     const auto pairs = RandomIntervals(1024, 7);
     std::size_t next = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto& [start, end] = pairs[next++ % pairs.size()];
         tarvell::InsertInterval(table, start, end);
         state.PauseTiming();

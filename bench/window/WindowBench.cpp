@@ -73,7 +73,7 @@ void BM_WeightKeystroke(benchmark::State& state)
     w.editPeso->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.editPeso, Qt::Key_End);
     bool typed = false;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QTest::keyClick(w.editPeso, typed ? Qt::Key_Backspace : Qt::Key_5);
         typed = !typed;
         Settle(w);
@@ -88,7 +88,7 @@ void BM_DisplayModeSwitch(benchmark::State& state)
 {
     TfrmTarvell& w = Window();
     bool centesimal = false;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         centesimal = !centesimal;
         QTest::mouseClick(centesimal ? w.rbCentesimal : w.rbMinutos, Qt::LeftButton);
         Settle(w);
@@ -107,7 +107,7 @@ void ClickFirstRow(TfrmTarvell& w)
 void BM_AddInterval(benchmark::State& state)
 {
     TfrmTarvell& w = Window();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         ClickFirstRow(w); // takes a row out, so the Add puts it back
         Settle(w);
@@ -121,7 +121,7 @@ BENCHMARK(BM_AddInterval)->Unit(benchmark::kMillisecond);
 void BM_PickRow(benchmark::State& state)
 {
     TfrmTarvell& w = Window();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ClickFirstRow(w);
         Settle(w);
         state.PauseTiming();
