@@ -164,6 +164,7 @@ void FailureTableTest::refusalsWithAGoodWeightKeepEveryCell()
     const std::vector<Cells> before{h->Row(0), row1, row2, totals};
     const auto table = [this] {
         std::vector<Cells> rows;
+        rows.reserve(static_cast<std::size_t>(h->table().RowCount()));
         for (int row = 0; row < h->table().RowCount(); ++row) {
             rows.push_back(h->Row(row));
         }
