@@ -148,6 +148,7 @@ void HostileInputTest::CheckResults(const ExpectedSettings& settings)
 std::vector<Cells> HostileInputTest::Snapshot()
 {
     std::vector<Cells> rows;
+    rows.reserve(static_cast<std::size_t>(h->table().RowCount()));
     for (int row = 0; row < h->table().RowCount(); ++row) {
         rows.push_back(h->Row(row));
     }
