@@ -238,7 +238,7 @@ void StringGrid::paintRow(
 
 // A modal box cannot open inside a paint; it opens once the paint is over, and
 // failures of the paints while it is open are not reported again.
-void StringGrid::reportPaintFailure(std::exception_ptr error)
+void StringGrid::reportPaintFailure(const std::exception_ptr& error)
 {
     if (paintFailurePending_) {
         return;

@@ -111,7 +111,7 @@ private:
                   int row,
                   IndexRange cols,
                   bool active);
-    void reportPaintFailure(std::exception_ptr error);
+    void reportPaintFailure(const std::exception_ptr& error);
     void noteAccessibleChange(int firstRow, int lastRow);
     void flushAccessibleChange();
 
