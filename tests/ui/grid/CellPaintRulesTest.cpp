@@ -112,7 +112,8 @@ TEST_P(FocusDotsTest, InvertingTwiceRestoresTheCell)
     const std::vector<unsigned> before = pixels;
     auto invert = [&] {
         for (const Pixel& p : FocusDots(cell)) {
-            pixels[static_cast<std::size_t>((p.y - cell.top) * width + (p.x - cell.left))] ^= 0x00FFFFFFU;
+            const int offset = (p.y - cell.top) * width + (p.x - cell.left);
+            pixels[static_cast<std::size_t>(offset)] ^= 0x00FFFFFFU;
         }
     };
     invert();

@@ -36,7 +36,7 @@ void FullViewportRepaint(benchmark::State& state)
     GridTestWindow& window = Window();
     window.grid->setTopRow(kIntervals / 2);
     window.grid->setCurrentRow(kIntervals / 2 + 3);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         window.grid->viewport()->repaint();
     }
 }
@@ -46,7 +46,7 @@ void ScrollOneRowAndRepaint(benchmark::State& state)
 {
     GridTestWindow& window = Window();
     int top = kIntervals / 2;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         top = top == kIntervals / 2 ? top + 1 : kIntervals / 2;
         window.grid->setTopRow(top);
         window.grid->viewport()->repaint();
@@ -61,7 +61,7 @@ void RewriteThreeColumnsOfEveryRow(benchmark::State& state)
     GridTestWindow& window = Window();
     window.grid->setTopRow(1);
     tarvell::IntervalTable& table = window.grid->table();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int row = 1; row <= kIntervals; ++row) {
             table.SetCell(2, row, "01:00");
             table.SetCell(3, row, "00:30");
@@ -78,7 +78,7 @@ void RewriteThreeColumnsUnobserved(benchmark::State& state)
 {
     tarvell::IntervalTable table;
     table.SetRowCount(kIntervals + 2);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int row = 1; row <= kIntervals; ++row) {
             table.SetCell(2, row, "01:00");
             table.SetCell(3, row, "00:30");
@@ -94,7 +94,7 @@ void MoveEveryRowDown(benchmark::State& state)
 {
     GridTestWindow& window = Window();
     tarvell::IntervalTable& table = window.grid->table();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int row = kIntervals; row > 1; --row) {
             table.CopyRow(row - 1, row);
         }

@@ -105,7 +105,8 @@ TEST_P(GridLayoutDomainTest, CellsAndUncoveredAreasTileTheViewExactlyOnce)
         const GridBox part = Intersect(box, view);
         for (int y = part.top; y < part.bottom(); ++y) {
             for (int x = part.left; x < part.right(); ++x) {
-                ++coverage[static_cast<std::size_t>(y * layout.viewWidth + x)];
+                const int offset = y * layout.viewWidth + x;
+                ++coverage[static_cast<std::size_t>(offset)];
             }
         }
     };
