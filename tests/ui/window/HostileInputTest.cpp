@@ -247,6 +247,7 @@ void HostileInputTest::weightTextIsShownLiterally_data()
     QTest::newRow("printf directives") << QStringLiteral("%s%n%d%1");
     QTest::newRow("apostrophes and backslash") << QStringLiteral("'1'\\n");
     QTest::newRow("tab") << QStringLiteral("1\t2");
+    QTest::newRow("line breaks") << QStringLiteral("1\n2\r\n3\u2028");
     QTest::newRow("escape and bell") << QStringLiteral("\x1b[31m\x07");
     QTest::newRow("delete and C1 control") << QStringLiteral("1\x7f\u0085");
     QTest::newRow("zero character") << (QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2"));
