@@ -7,12 +7,14 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/ensure-packages.sh"
 
-steps="$root/scripts/test-steps"
-echo "=== Build and tests"
-"$steps/normal.sh"
-echo "=== Format and lint"
-"$steps/lint.sh"
-echo "=== Sanitizer build and tests (build/asan)"
-"$steps/sanitized.sh"
-echo "=== Fuzz targets, short run (build/fuzz)"
-"$steps/fuzz-smoke.sh"
+step() {
+    local title=$1 script=$2 started=$SECONDS
+    echo "=== $title"
+    "$root/scripts/test-steps/$script"
+    echo "=== $title: done in $((SECONDS - started)) s"
+}
+
+step "Build and tests (build/test)" normal.sh
+step "Format and lint" lint.sh
+step "Sanitizer build and tests (build/asan)" sanitized.sh
+step "Fuzz targets, short run (build/fuzz)" fuzz-smoke.sh
