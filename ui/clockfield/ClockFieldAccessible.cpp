@@ -1,11 +1,11 @@
 #include "ui/clockfield/ClockFieldAccessible.h"
 
 #include "ui/clockfield/ClockTimeField.h"
+#include "ui/platform/AccessibleEvents.h"
 
 #include <QAccessible>
 
 #include <algorithm>
-#include <utility>
 
 namespace tarvell::ui {
 namespace {
@@ -19,26 +19,7 @@ QAccessibleInterface* CreateClockFieldAccessible(const QString& className, QObje
     return nullptr;
 }
 
-AccessibleEventHook& EventHook()
-{
-    static AccessibleEventHook hook;
-    return hook;
-}
-
-void Send(QAccessibleEvent& event)
-{
-    if (EventHook()) {
-        EventHook()(event);
-    }
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
-
-void SetClockFieldAccessibleEventHook(AccessibleEventHook hook)
-{
-    EventHook() = std::move(hook);
-}
 
 void InstallClockFieldAccessibility()
 {
@@ -52,9 +33,9 @@ void InstallClockFieldAccessibility()
 void NotifyClockFieldText(ClockTimeField* field, const QString& before, const QString& after)
 {
     QAccessibleTextUpdateEvent textEvent(field, 0, before, after);
-    Send(textEvent);
+    SendAccessibleEvent(textEvent);
     QAccessibleValueChangeEvent valueEvent(field, after);
-    Send(valueEvent);
+    SendAccessibleEvent(valueEvent);
 }
 
 void NotifyClockFieldCaret(ClockTimeField* field, const ClockFieldEditor& editor)
@@ -63,9 +44,9 @@ void NotifyClockFieldCaret(ClockTimeField* field, const ClockFieldEditor& editor
         return;
     }
     QAccessibleTextCursorEvent caretEvent(field, editor.caret());
-    Send(caretEvent);
+    SendAccessibleEvent(caretEvent);
     QAccessibleTextSelectionEvent selectionEvent(field, editor.selectionStart(), editor.selectionEnd());
-    Send(selectionEvent);
+    SendAccessibleEvent(selectionEvent);
 }
 
 ClockFieldAccessible::ClockFieldAccessible(ClockTimeField* field)

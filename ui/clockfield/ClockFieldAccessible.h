@@ -3,8 +3,6 @@
 #include <QAccessibleWidget>
 #include <QString>
 
-#include <functional>
-
 namespace tarvell::ui {
 
 class ClockFieldEditor;
@@ -44,10 +42,5 @@ void InstallClockFieldAccessibility();
 // Change notifications for assistive technology.
 void NotifyClockFieldText(ClockTimeField* field, const QString& before, const QString& after);
 void NotifyClockFieldCaret(ClockTimeField* field, const ClockFieldEditor& editor);
-
-// Tests see the notifications through this hook: Qt drops them while no
-// assistive technology listens, as on the offscreen platform.
-using AccessibleEventHook = std::function<void(QAccessibleEvent&)>;
-void SetClockFieldAccessibleEventHook(AccessibleEventHook hook);
 
 } // namespace tarvell::ui

@@ -1,6 +1,7 @@
 #include "ui/grid/GridAccessible.h"
 
 #include "ui/grid/StringGrid.h"
+#include "ui/platform/AccessibleEvents.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tarvell::ui {
@@ -125,20 +125,6 @@ QAccessibleInterface* CreateGridAccessible(const QString& className, QObject* ob
         return new GridAccessible(grid);
     }
     return nullptr;
-}
-
-GridAccessibleEventHook& EventHook()
-{
-    static GridAccessibleEventHook hook;
-    return hook;
-}
-
-void Send(QAccessibleEvent& event)
-{
-    if (EventHook()) {
-        EventHook()(event);
-    }
-    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
@@ -290,7 +276,7 @@ void InstallGridAccessibility()
 
 bool GridAccessibilityListening()
 {
-    return EventHook() || QAccessible::isActive();
+    return AccessibleEventsListened();
 }
 
 void NotifyGridCurrentRow(StringGrid* grid, int row)
@@ -300,11 +286,11 @@ void NotifyGridCurrentRow(StringGrid* grid, int row)
     }
     QAccessibleEvent selection(grid, QAccessible::Selection);
     selection.setChild(row * kColumns);
-    Send(selection);
+    SendAccessibleEvent(selection);
     if (grid->hasFocus()) {
         QAccessibleEvent focus(grid, QAccessible::Focus);
         focus.setChild(row * kColumns);
-        Send(focus);
+        SendAccessibleEvent(focus);
     }
 }
 
@@ -321,7 +307,7 @@ void NotifyGridRowCount(StringGrid* grid, int oldCount, int newCount)
     event.setLastRow((more ? newCount : oldCount) - 2);
     event.setFirstColumn(0);
     event.setLastColumn(kColumns - 1);
-    Send(event);
+    SendAccessibleEvent(event);
 }
 
 void NotifyGridRowsChanged(StringGrid* grid, int firstRow, int lastRow)
@@ -334,12 +320,7 @@ void NotifyGridRowsChanged(StringGrid* grid, int firstRow, int lastRow)
     event.setLastRow(std::max(0, lastRow - 1));
     event.setFirstColumn(0);
     event.setLastColumn(kColumns - 1);
-    Send(event);
-}
-
-void SetGridAccessibleEventHook(GridAccessibleEventHook hook)
-{
-    EventHook() = std::move(hook);
+    SendAccessibleEvent(event);
 }
 
 } // namespace tarvell::ui

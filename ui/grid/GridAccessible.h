@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <unordered_map>
 
 namespace tarvell::ui {
@@ -66,10 +65,5 @@ bool GridAccessibilityListening();
 void NotifyGridCurrentRow(StringGrid* grid, int row);
 void NotifyGridRowCount(StringGrid* grid, int oldCount, int newCount);
 void NotifyGridRowsChanged(StringGrid* grid, int firstRow, int lastRow);
-
-// Tests see the notifications through this hook: Qt drops them while no
-// assistive technology listens, as on the offscreen platform.
-using GridAccessibleEventHook = std::function<void(QAccessibleEvent&)>;
-void SetGridAccessibleEventHook(GridAccessibleEventHook hook);
 
 } // namespace tarvell::ui

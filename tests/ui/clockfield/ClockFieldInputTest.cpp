@@ -1,6 +1,7 @@
 #include "ClockFieldTestWindow.h"
 
 #include "ui/clockfield/ClockFieldAccessible.h"
+#include "ui/platform/AccessibleEvents.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -309,12 +310,12 @@ void ClockFieldInputTest::assistiveTechnologyIsToldOfChanges()
     ClockFieldTestWindow window;
     QVERIFY(window.showAndFocus(window.intervalStart));
     QList<SeenEvent> events;
-    tarvell::ui::SetClockFieldAccessibleEventHook(
+    tarvell::ui::SetAccessibleEventHook(
         [&events](QAccessibleEvent& event) { events.append(Describe(event)); });
 
     QTest::keyClick(window.intervalStart, '9');
     window.nightStart->setText("23:00");
-    tarvell::ui::SetClockFieldAccessibleEventHook({});
+    tarvell::ui::SetAccessibleEventHook({});
 
     const auto seen = [&events](QObject* object, QAccessible::Event type, const QString& text) {
         return std::any_of(events.begin(), events.end(), [&](const SeenEvent& event) {

@@ -1,6 +1,7 @@
 #include "GridTestWindow.h"
 
 #include "ui/grid/GridAccessible.h"
+#include "ui/platform/AccessibleEvents.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -38,10 +39,10 @@ class EventLog {
 public:
     EventLog()
     {
-        tarvell::ui::SetGridAccessibleEventHook(
+        tarvell::ui::SetAccessibleEventHook(
             [this](QAccessibleEvent& event) { events.push_back(Describe(event)); });
     }
-    ~EventLog() { tarvell::ui::SetGridAccessibleEventHook({}); }
+    ~EventLog() { tarvell::ui::SetAccessibleEventHook({}); }
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
 
