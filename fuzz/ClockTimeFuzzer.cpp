@@ -5,18 +5,18 @@
 #include "core/ClockTime.h"
 #include "core/ConversionError.h"
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/ReferenceClockTime.h"
-#include "fuzz/ReferenceParseInteger.h"
+#include "tests/reference/ReferenceClockTime.h"
+#include "tests/reference/ReferenceParseInteger.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-using tarvell::fuzz::Printable;
-using tarvell::fuzz::ReferenceClockMinutes;
-using tarvell::fuzz::ReferenceClockTimeToMinutes;
-using tarvell::fuzz::ReferenceConversionMessage;
+using tarvell::reference::Printable;
+using tarvell::reference::ReferenceClockMinutes;
+using tarvell::reference::ReferenceClockTimeToMinutes;
+using tarvell::reference::ReferenceConversionMessage;
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "core/DayNightSplit.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/InputFields.h"
-#include "fuzz/ReferenceClockTime.h"
-#include "fuzz/ReferenceDayNight.h"
-#include "fuzz/ReferenceParseInteger.h"
+#include "tests/reference/ReferenceClockTime.h"
+#include "tests/reference/ReferenceDayNight.h"
+#include "tests/reference/ReferenceParseInteger.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "core/ConversionError.h"
 #include "core/ParseInteger.h"
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/ReferenceParseInteger.h"
+#include "tests/reference/ReferenceParseInteger.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,9 +13,9 @@
 #include <string_view>
 #include <utility>
 
-using tarvell::fuzz::Printable;
-using tarvell::fuzz::ReferenceConversionMessage;
-using tarvell::fuzz::ReferenceParseInteger;
+using tarvell::reference::Printable;
+using tarvell::reference::ReferenceConversionMessage;
+using tarvell::reference::ReferenceParseInteger;
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "core/ClockTime.h"
 #include "core/ConversionError.h"
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/ReferenceClockTime.h"
-#include "fuzz/ReferenceDuration.h"
-#include "fuzz/ReferenceParseInteger.h"
 #include "table/TableOperations.h"
+#include "tests/reference/ReferenceClockTime.h"
+#include "tests/reference/ReferenceDuration.h"
+#include "tests/reference/ReferenceParseInteger.h"
 
 #include <algorithm>
 #include <cstdint>

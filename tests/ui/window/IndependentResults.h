@@ -2,17 +2,15 @@
 
 // The results the window must show, computed a second way: minute by minute
 // for the split, with the hardware's 80-bit long double for the weighting and
-// the hundredths, and printf for the texts.
+// the hundredths, and printf for the texts (tests/reference/).
 
-#include <cmath>
+#include "tests/reference/ReferenceDayNight.h"
+#include "tests/reference/ReferenceDuration.h"
+
 #include <cstdint>
-#include <cstdio>
-#include <limits>
 #include <string>
 
 namespace tarvell::ui::testing {
-
-static_assert(std::numeric_limits<long double>::digits == 64, "needs the x87 80-bit long double");
 
 struct ExpectedSettings {
     int nightStart = 22 * 60;
@@ -35,10 +33,7 @@ inline int MinutesOfDigits(const std::string& clock)
 
 inline std::int64_t WeightedNight(std::int64_t night, std::int32_t weight)
 {
-    volatile long double share = static_cast<long double>(weight) / 10000.0L;
-    volatile long double factor = share + 1.0L;
-    volatile long double product = factor * static_cast<long double>(night);
-    return static_cast<std::int64_t>(std::nearbyint(static_cast<long double>(product)));
+    return reference::ReferenceWeightedMinutes(weight, night);
 }
 
 inline ExpectedMinutes
@@ -46,14 +41,9 @@ ExpectedSplit(const std::string& start, const std::string& end, const ExpectedSe
 {
     const int from = MinutesOfDigits(start);
     const int to = MinutesOfDigits(end);
-    const int length = from <= to ? to - from : 1440 - from + to;
-    ExpectedMinutes result;
-    for (int step = 0; step < length; ++step) {
-        const int minute = (from + step) % 1440;
-        const bool night = s.nightEnd < s.nightStart ? (minute < s.nightEnd || minute >= s.nightStart)
-                                                     : (minute >= s.nightStart && minute < s.nightEnd);
-        ++(night ? result.night : result.day);
-    }
+    const reference::ReferenceSplit split =
+        reference::ReferenceSplitMinutes(from, to, s.nightStart, s.nightEnd);
+    ExpectedMinutes result{split.day, split.night};
     if (s.weightingOn) {
         result.night = WeightedNight(result.night, s.weight);
     }
@@ -62,15 +52,7 @@ ExpectedSplit(const std::string& start, const std::string& end, const ExpectedSe
 
 inline std::string ExpectedDuration(std::int64_t minutes, bool centesimal)
 {
-    const long long hours = minutes / 60;
-    long long second = minutes % 60;
-    if (centesimal) {
-        volatile long double hundredths = static_cast<long double>(second) / 0.6L;
-        second = static_cast<long long>(std::nearbyint(static_cast<long double>(hundredths)));
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2lld%c%.2lld", hours, centesimal ? '.' : ':', second);
-    return text;
+    return reference::ReferenceDuration(minutes, centesimal);
 }
 
 } // namespace tarvell::ui::testing

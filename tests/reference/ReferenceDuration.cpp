@@ -1,9 +1,9 @@
-#include "fuzz/ReferenceDuration.h"
+#include "tests/reference/ReferenceDuration.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace tarvell::fuzz {
+namespace tarvell::reference {
 
 std::string ReferenceDuration(std::int64_t minutes, bool centesimal)
 {
@@ -18,4 +18,4 @@ std::string ReferenceDuration(std::int64_t minutes, bool centesimal)
     return text;
 }
 
-} // namespace tarvell::fuzz
+} // namespace tarvell::reference

@@ -1,9 +1,9 @@
-#include "fuzz/ReferenceDayNight.h"
+#include "tests/reference/ReferenceDayNight.h"
 
 #include <cmath>
 #include <limits>
 
-namespace tarvell::fuzz {
+namespace tarvell::reference {
 namespace {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -45,4 +45,4 @@ std::int64_t ReferenceWeightedMinutes(std::int32_t weight, std::int64_t night)
     return static_cast<std::int64_t>(std::nearbyint(static_cast<long double>(product)));
 }
 
-} // namespace tarvell::fuzz
+} // namespace tarvell::reference

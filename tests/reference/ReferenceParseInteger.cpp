@@ -1,9 +1,9 @@
-#include "fuzz/ReferenceParseInteger.h"
+#include "tests/reference/ReferenceParseInteger.h"
 
 #include <algorithm>
 #include <cstdio>
 
-namespace tarvell::fuzz {
+namespace tarvell::reference {
 namespace {
 
 // Far above every limit of the rule, so that capping the magnitude there
@@ -113,4 +113,4 @@ std::string Printable(std::string_view text)
     return out;
 }
 
-} // namespace tarvell::fuzz
+} // namespace tarvell::reference

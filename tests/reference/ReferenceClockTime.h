@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace tarvell::fuzz {
+namespace tarvell::reference {
 
 // Characters 1-2 and 4-5 of a clock-time text, or as many as it has.
 std::string_view ReferenceHourPiece(std::string_view text);
@@ -18,4 +18,4 @@ struct ReferenceClockMinutes {
 };
 ReferenceClockMinutes ReferenceClockTimeToMinutes(std::string_view text);
 
-} // namespace tarvell::fuzz
+} // namespace tarvell::reference

@@ -1,8 +1,8 @@
-#include "fuzz/ReferenceClockTime.h"
+#include "tests/reference/ReferenceClockTime.h"
 
-#include "fuzz/ReferenceParseInteger.h"
+#include "tests/reference/ReferenceParseInteger.h"
 
-namespace tarvell::fuzz {
+namespace tarvell::reference {
 
 std::string_view ReferenceHourPiece(std::string_view text)
 {
@@ -32,4 +32,4 @@ ReferenceClockMinutes ReferenceClockTimeToMinutes(std::string_view text)
     return {std::int64_t{*hours} * 60 + *minutes, {}};
 }
 
-} // namespace tarvell::fuzz
+} // namespace tarvell::reference

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace tarvell::fuzz {
+namespace tarvell::reference {
 
 struct ReferenceSplit {
     std::int64_t day = 0;
@@ -19,4 +19,4 @@ ReferenceSplit ReferenceSplitMinutes(int start, int end, std::int64_t nightStart
 // (weight / 10000 + 1) * night, then to the nearest integer, ties to even.
 std::int64_t ReferenceWeightedMinutes(std::int32_t weight, std::int64_t night);
 
-} // namespace tarvell::fuzz
+} // namespace tarvell::reference

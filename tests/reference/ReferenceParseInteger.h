@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace tarvell::fuzz {
+namespace tarvell::reference {
 
 // The text-to-integer rule written a second time, as plainly as possible and
 // without looking at the real one, so that the fuzzer can compare the two: no
@@ -18,4 +18,4 @@ std::string ReferenceConversionMessage(std::string_view text);
 // Readable form of a text that may hold any bytes, for failure reports.
 std::string Printable(std::string_view text);
 
-} // namespace tarvell::fuzz
+} // namespace tarvell::reference
