@@ -3,6 +3,7 @@
 #include "core/ClockTime.h"
 #include "core/ConversionError.h"
 #include "fuzz/FuzzCheck.h"
+#include "table/TableLayout.h"
 #include "table/TableOperations.h"
 #include "tests/reference/ReferenceClockTime.h"
 #include "tests/reference/ReferenceDuration.h"
@@ -15,8 +16,17 @@
 namespace tarvell::fuzz {
 namespace {
 
-const std::array<std::string, IntervalTable::ColCount> kHeader = {
-    "Inicio", "Fim", "Diurno", "Noturno", "Total", ""};
+// The header row the window writes: the header texts, the spare column empty.
+std::array<std::string, IntervalTable::ColCount> HeaderRow()
+{
+    std::array<std::string, IntervalTable::ColCount> row;
+    for (std::size_t col = 0; col < kHeaderTexts.size(); ++col) {
+        row[col] = std::string(kHeaderTexts[col]);
+    }
+    return row;
+}
+
+const std::array<std::string, IntervalTable::ColCount> kHeader = HeaderRow();
 
 bool PiecesAreDigits(const std::string& text)
 {
@@ -78,7 +88,7 @@ bool TableSession::Insert(const std::string& start, const std::string& end)
     const auto place = std::upper_bound(model_.begin(), model_.end(), pair);
     const int row = static_cast<int>(place - model_.begin()) + 1;
     model_.insert(place, pair);
-    totalsLabel_ = "Total";
+    totalsLabel_ = std::string(kTotalsLabel);
 
     InsertInterval(table_, start, end);
     CheckShape("insert");

@@ -1,5 +1,6 @@
 #include "table/IntervalTable.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -25,6 +26,7 @@ void IntervalTable::SetRowCount(int rows)
         return;
     }
     rows_.resize(static_cast<std::size_t>(rows));
+    batchLast_ = std::min(batchLast_, rows - 1);
     if (observer_ != nullptr) {
         observer_->RowCountChanged(rows);
     }
@@ -40,7 +42,9 @@ void IntervalTable::SetCell(int col, int row, std::string text)
 {
     CheckCell(col, row);
     rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
-    if (observer_ != nullptr) {
+    if (batchDepth_ > 0) {
+        NoteChangedRow(row);
+    } else if (observer_ != nullptr) {
         observer_->CellChanged(col, row);
     }
 }
@@ -50,7 +54,11 @@ void IntervalTable::CopyRow(int from, int to)
     CheckCell(0, from);
     CheckCell(0, to);
     rows_[static_cast<std::size_t>(to)] = rows_[static_cast<std::size_t>(from)];
-    NotifyRow(to);
+    if (batchDepth_ > 0) {
+        NoteChangedRow(to);
+    } else if (observer_ != nullptr) {
+        observer_->RowsChanged(to, to);
+    }
 }
 
 void IntervalTable::InsertRow(int row)
@@ -66,13 +74,31 @@ void IntervalTable::RemoveRow(int row)
 {
     CheckCell(0, row);
     rows_.erase(rows_.begin() + row);
+    batchLast_ = std::min(batchLast_, RowCount() - 1);
     NotifyMovedRows(row);
 }
 
-void IntervalTable::RequestRepaint() const
+void IntervalTable::BeginBatch()
+{
+    ++batchDepth_;
+}
+
+void IntervalTable::EndBatch()
+{
+    if (batchDepth_ == 0 || --batchDepth_ > 0) {
+        return;
+    }
+    const int first = std::exchange(batchFirst_, 0);
+    const int last = std::exchange(batchLast_, -1);
+    if (observer_ != nullptr && first <= last) {
+        observer_->RowsChanged(first, last);
+    }
+}
+
+void IntervalTable::ReportStepDone() const
 {
     if (observer_ != nullptr) {
-        observer_->RepaintNow();
+        observer_->StepDone();
     }
 }
 
@@ -83,14 +109,15 @@ void IntervalTable::CheckCell(int col, int row) const
     }
 }
 
-void IntervalTable::NotifyRow(int row) const
+void IntervalTable::NoteChangedRow(int row)
 {
-    if (observer_ == nullptr) {
+    if (batchFirst_ > batchLast_) {
+        batchFirst_ = row;
+        batchLast_ = row;
         return;
     }
-    for (int col = 0; col < ColCount; ++col) {
-        observer_->CellChanged(col, row);
-    }
+    batchFirst_ = std::min(batchFirst_, row);
+    batchLast_ = std::max(batchLast_, row);
 }
 
 void IntervalTable::NotifyMovedRows(int firstRow) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/TableLayout.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -13,12 +15,15 @@ public:
     virtual ~IntervalTableObserver() = default;
     virtual void CellChanged(int col, int row) = 0;
     virtual void RowCountChanged(int rowCount) = 0;
-    // Asked at the points where the view must show the table's state at once.
-    virtual void RepaintNow() = 0;
-    // Every cell of rows firstRow..lastRow may have changed at once (rows moved
-    // by an insertion or a removal). By default each of those cells is reported
-    // through CellChanged; a view may override this to take them in one go.
+    // Every cell of rows firstRow..lastRow may have changed at once: rows moved
+    // by an insertion or a removal, or a batch of writes such as a pass. By
+    // default each of those cells is reported through CellChanged; a view may
+    // override this to take them in one go.
     virtual void RowsChanged(int firstRow, int lastRow);
+    // An operation finished a step whose result the user sees before the
+    // operation goes on (the new row before the pass, the blanked table before
+    // its rows go).
+    virtual void StepDone() = 0;
 
 protected:
     IntervalTableObserver() = default;
@@ -30,7 +35,7 @@ protected:
 // last row the totals. Every cell that was never written reads as empty.
 class IntervalTable {
 public:
-    static constexpr int ColCount = 6;
+    static constexpr int ColCount = kColumnCount;
 
     IntervalTable();
 
@@ -39,7 +44,9 @@ public:
     void SetRowCount(int rows);
 
     const std::string& Cell(int col, int row) const;
+    const std::string& Cell(Column col, int row) const { return Cell(ColumnIndex(col), row); }
     void SetCell(int col, int row, std::string text);
+    void SetCell(Column col, int row, std::string text) { SetCell(ColumnIndex(col), row, std::move(text)); }
     // Row `to` takes all six texts of row `from`.
     void CopyRow(int from, int to);
     // A row of empty cells comes in before row `row` (0..RowCount()); the rows
@@ -48,18 +55,39 @@ public:
     // Row `row` goes; the rows below it move up by one.
     void RemoveRow(int row);
 
+    // Cell writes between BeginBatch and EndBatch reach the observer as one
+    // RowsChanged over the rows they touched, so that a pass over many rows
+    // costs the view one notice rather than one per cell.
+    void BeginBatch();
+    void EndBatch();
+    void ReportStepDone() const;
+
     void SetObserver(IntervalTableObserver* observer) { observer_ = observer; }
-    void RequestRepaint() const;
 
 private:
     using Row = std::array<std::string, ColCount>;
 
     void CheckCell(int col, int row) const;
-    void NotifyRow(int row) const;
+    void NoteChangedRow(int row);
     void NotifyMovedRows(int firstRow) const;
 
     std::vector<Row> rows_;
     IntervalTableObserver* observer_ = nullptr;
+    int batchDepth_ = 0;
+    int batchFirst_ = 0; // rows written in the open batch; none while first > last
+    int batchLast_ = -1;
+};
+
+// Keeps a batch open for as long as it lives, exceptions included.
+class TableBatch {
+public:
+    explicit TableBatch(IntervalTable& table) : table_(table) { table_.BeginBatch(); }
+    ~TableBatch() { table_.EndBatch(); }
+    TableBatch(const TableBatch&) = delete;
+    TableBatch& operator=(const TableBatch&) = delete;
+
+private:
+    IntervalTable& table_;
 };
 
 } // namespace tarvell

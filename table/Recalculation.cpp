@@ -6,12 +6,6 @@
 namespace tarvell {
 namespace {
 
-constexpr int kStartCol = 0;
-constexpr int kEndCol = 1;
-constexpr int kDayCol = 2;
-constexpr int kNightCol = 3;
-constexpr int kTotalCol = 4;
-
 struct Sums {
     std::int64_t day = 0;
     std::int64_t night = 0;
@@ -25,21 +19,21 @@ struct Sums {
 NightRule ConvertForPass(const IntervalTable& table, const NightPeriod& night)
 {
     const int lastInterval = table.RowCount() - 2;
-    ClockTimeToMinutes(table.Cell(kStartCol, 1));
-    ClockTimeToMinutes(table.Cell(kEndCol, 1));
+    ClockTimeToMinutes(table.Cell(Column::Start, 1));
+    ClockTimeToMinutes(table.Cell(Column::End, 1));
     const NightRule rule = ConvertNightPeriod(night);
     for (int row = 2; row <= lastInterval; ++row) {
-        ClockTimeToMinutes(table.Cell(kStartCol, row));
-        ClockTimeToMinutes(table.Cell(kEndCol, row));
+        ClockTimeToMinutes(table.Cell(Column::Start, row));
+        ClockTimeToMinutes(table.Cell(Column::End, row));
     }
     return rule;
 }
 
 void WriteDurations(IntervalTable& table, int row, DisplayMode mode, std::int64_t day, std::int64_t night)
 {
-    table.SetCell(kDayCol, row, FormatDuration(day, mode));
-    table.SetCell(kNightCol, row, FormatDuration(night, mode));
-    table.SetCell(kTotalCol, row, FormatDuration(day + night, mode));
+    table.SetCell(Column::Day, row, FormatDuration(day, mode));
+    table.SetCell(Column::Night, row, FormatDuration(night, mode));
+    table.SetCell(Column::Total, row, FormatDuration(day + night, mode));
 }
 
 } // namespace
@@ -52,12 +46,13 @@ void RecalculateTable(IntervalTable& table, DisplayMode mode, const NightPeriod&
     }
     // 64-bit sums: a 32-bit sum could wrap with large weights and many rows.
     Sums sums;
+    const TableBatch batch(table);
     if (totalsRow > 1) {
         const NightRule rule = ConvertForPass(table, night);
         for (int row = 1; row < totalsRow; ++row) {
             // Converted once already, so these cannot fail now.
-            const std::int32_t start = ClockTimeToMinutes(table.Cell(kStartCol, row));
-            const std::int32_t end = ClockTimeToMinutes(table.Cell(kEndCol, row));
+            const std::int32_t start = ClockTimeToMinutes(table.Cell(Column::Start, row));
+            const std::int32_t end = ClockTimeToMinutes(table.Cell(Column::End, row));
             const DayNightSplit split = SplitMinutes(start, end, rule);
             sums.day += split.dayMinutes;
             sums.night += split.nightMinutes;
@@ -65,9 +60,9 @@ void RecalculateTable(IntervalTable& table, DisplayMode mode, const NightPeriod&
             WriteDurations(table, row, mode, split.dayMinutes, split.nightMinutes);
         }
     }
-    table.SetCell(kDayCol, totalsRow, FormatDuration(sums.day, mode));
-    table.SetCell(kNightCol, totalsRow, FormatDuration(sums.night, mode));
-    table.SetCell(kTotalCol, totalsRow, FormatDuration(sums.total, mode));
+    table.SetCell(Column::Day, totalsRow, FormatDuration(sums.day, mode));
+    table.SetCell(Column::Night, totalsRow, FormatDuration(sums.night, mode));
+    table.SetCell(Column::Total, totalsRow, FormatDuration(sums.total, mode));
 }
 
 } // namespace tarvell

@@ -6,11 +6,6 @@
 namespace tarvell {
 namespace {
 
-constexpr int kStartCol = 0;
-constexpr int kEndCol = 1;
-constexpr int kTotalCol = 4;
-constexpr int kSpareCol = 5;
-
 // The row the pair start..end goes to: below every row whose pair is smaller or
 // equal. The scan runs from the last interval row up and stops at the first
 // row that is not greater, so equal pairs keep their order of entry.
@@ -18,8 +13,8 @@ int InsertionRow(const IntervalTable& table, std::string_view start, std::string
 {
     int row = table.RowCount() - 2;
     while (row > 0) {
-        const std::string& rowStart = table.Cell(kStartCol, row);
-        if (rowStart < start || (rowStart == start && table.Cell(kEndCol, row) <= end)) {
+        const std::string& rowStart = table.Cell(Column::Start, row);
+        if (rowStart < start || (rowStart == start && table.Cell(Column::End, row) <= end)) {
             break;
         }
         --row;
@@ -40,18 +35,19 @@ void InsertInterval(IntervalTable& table, std::string_view start, std::string_vi
     // total (and the spare column) of the row now below it, until the next
     // recalculation rewrites them. Its day and night cells start empty.
     const int below = row + 1;
-    table.SetCell(kStartCol, row, std::string(start));
-    table.SetCell(kEndCol, row, std::string(end));
-    table.SetCell(kTotalCol, row, table.Cell(kTotalCol, below));
-    if (!table.Cell(kSpareCol, below).empty()) {
-        table.SetCell(kSpareCol, row, table.Cell(kSpareCol, below));
+    table.SetCell(Column::Start, row, std::string(start));
+    table.SetCell(Column::End, row, std::string(end));
+    table.SetCell(Column::Total, row, table.Cell(Column::Total, below));
+    if (!table.Cell(Column::Spare, below).empty()) {
+        table.SetCell(Column::Spare, row, table.Cell(Column::Spare, below));
     }
     // The old totals row, now the last one, becomes a fresh totals row.
     const int totals = table.RowCount() - 1;
     for (int col = 0; col < IntervalTable::ColCount; ++col) {
-        table.SetCell(col, totals, col == kEndCol ? std::string("Total") : std::string());
+        table.SetCell(
+            col, totals, col == ColumnIndex(Column::End) ? std::string(kTotalsLabel) : std::string());
     }
-    table.RequestRepaint();
+    table.ReportStepDone();
 }
 
 void RemoveInterval(IntervalTable& table, int row)
@@ -65,14 +61,17 @@ void RemoveInterval(IntervalTable& table, int row)
 void ClearTable(IntervalTable& table)
 {
     // Blank first and show it, then drop the rows; column 5 is never written.
-    for (int row = 1; row < table.RowCount(); ++row) {
-        for (int col = kStartCol; col <= kTotalCol; ++col) {
-            if (!table.Cell(col, row).empty()) {
-                table.SetCell(col, row, std::string());
+    {
+        const TableBatch batch(table);
+        for (int row = 1; row < table.RowCount(); ++row) {
+            for (int col = ColumnIndex(Column::Start); col <= ColumnIndex(Column::Total); ++col) {
+                if (!table.Cell(col, row).empty()) {
+                    table.SetCell(col, row, std::string());
+                }
             }
         }
     }
-    table.RequestRepaint();
+    table.ReportStepDone();
     table.SetRowCount(2);
 }
 

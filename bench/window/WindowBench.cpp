@@ -1,9 +1,11 @@
-// The real window under the user's acts with a large table: each act runs its
+// The real window under the user's acts with a large table (rows:10000 and
+// rows:100000 in the names): each act runs its
 // handler, the recalculation of every row and the repaint of the table.
 //
 //   scripts/bench.sh   (runs this program too)
 
 #include "table/TableOperations.h"
+#include "tests/ui/window/WindowTableAccess.h"
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/platform/MessageBox.h"
@@ -17,15 +19,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using tarvell::ui::TfrmTarvell;
-
-constexpr int kRows = 10'000;
 
 std::string RandomClockTime(std::mt19937& random)
 {
@@ -36,28 +40,47 @@ std::string RandomClockTime(std::mt19937& random)
     return text;
 }
 
-// One window for all benchmarks, filled once with kRows intervals; main()
+// One window at a time, filled with as many intervals as the benchmark's
+// argument says and kept for the next benchmark with the same count; main()
 // destroys it while the application still exists.
 std::unique_ptr<TfrmTarvell> window;
+int windowRows = -1;
 
-TfrmTarvell& Window()
+std::unique_ptr<TfrmTarvell> FilledWindow(int rows)
 {
-    if (window) {
-        return *window;
+    auto w = std::make_unique<TfrmTarvell>();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    (void)QTest::qWaitForWindowActive(w.get());
+    std::mt19937 random(7);
+    std::vector<std::pair<std::string, std::string>> intervals;
+    intervals.reserve(static_cast<std::size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        std::string start = RandomClockTime(random);
+        intervals.emplace_back(std::move(start), RandomClockTime(random));
     }
-    window = [] {
-        auto w = std::make_unique<TfrmTarvell>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        (void)QTest::qWaitForWindowActive(w.get());
-        std::mt19937 random(7);
-        for (int i = 0; i < kRows; ++i) {
-            tarvell::InsertInterval(w->GridHoras->table(), RandomClockTime(random), RandomClockTime(random));
+    // In sorted order every insertion lands at the bottom: filling stays cheap.
+    std::sort(intervals.begin(), intervals.end());
+    tarvell::IntervalTable& table = tarvell::ui::WindowTableAccess::Table(*w);
+    {
+        const tarvell::TableBatch batch(table);
+        for (const auto& [start, end] : intervals) {
+            tarvell::InsertInterval(table, start, end);
         }
-        QTest::mouseClick(w->rbCentesimal, Qt::LeftButton);
-        QTest::mouseClick(w->rbMinutos, Qt::LeftButton);
-        return w;
-    }();
+    }
+    QTest::mouseClick(w->rbCentesimal, Qt::LeftButton);
+    QTest::mouseClick(w->rbMinutos, Qt::LeftButton);
+    return w;
+}
+
+TfrmTarvell& Window(const benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    if (!window || windowRows != rows) {
+        window.reset();
+        window = FilledWindow(rows);
+        windowRows = rows;
+    }
     return *window;
 }
 
@@ -69,7 +92,7 @@ void Settle(TfrmTarvell& w)
 
 void BM_WeightKeystroke(benchmark::State& state)
 {
-    TfrmTarvell& w = Window();
+    TfrmTarvell& w = Window(state);
     w.editPeso->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.editPeso, Qt::Key_End);
     bool typed = false;
@@ -82,11 +105,11 @@ void BM_WeightKeystroke(benchmark::State& state)
         QTest::keyClick(w.editPeso, Qt::Key_Backspace);
     }
 }
-BENCHMARK(BM_WeightKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeightKeystroke)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_DisplayModeSwitch(benchmark::State& state)
 {
-    TfrmTarvell& w = Window();
+    TfrmTarvell& w = Window(state);
     bool centesimal = false;
     for ([[maybe_unused]] auto _ : state) {
         centesimal = !centesimal;
@@ -95,7 +118,7 @@ void BM_DisplayModeSwitch(benchmark::State& state)
     }
     QTest::mouseClick(w.rbMinutos, Qt::LeftButton);
 }
-BENCHMARK(BM_DisplayModeSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DisplayModeSwitch)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void ClickFirstRow(TfrmTarvell& w)
 {
@@ -106,7 +129,7 @@ void ClickFirstRow(TfrmTarvell& w)
 
 void BM_AddInterval(benchmark::State& state)
 {
-    TfrmTarvell& w = Window();
+    TfrmTarvell& w = Window(state);
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         ClickFirstRow(w); // takes a row out, so the Add puts it back
@@ -116,11 +139,11 @@ void BM_AddInterval(benchmark::State& state)
         Settle(w);
     }
 }
-BENCHMARK(BM_AddInterval)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddInterval)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BM_PickRow(benchmark::State& state)
 {
-    TfrmTarvell& w = Window();
+    TfrmTarvell& w = Window(state);
     for ([[maybe_unused]] auto _ : state) {
         ClickFirstRow(w);
         Settle(w);
@@ -130,7 +153,7 @@ void BM_PickRow(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PickRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickRow)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

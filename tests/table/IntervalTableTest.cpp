@@ -87,9 +87,34 @@ TEST_P(ObservedTable, EveryChangeReachesTheView)
     table.InsertRow(table.RowCount());
     table.SetRowCount(3);
     EXPECT_EQ(view.Shown(), Snapshot(table));
-    table.RequestRepaint();
+    table.ReportStepDone();
     ASSERT_EQ(view.repaints.size(), 1u);
     EXPECT_EQ(view.repaints[0], Snapshot(table));
+}
+
+// A batch reaches the view once, when it closes, however many cells it wrote;
+// rows it wrote and then dropped are not reported.
+TEST_P(ObservedTable, ABatchReachesTheViewOnceWhenItCloses)
+{
+    IntervalTable table;
+    table.SetRowCount(8);
+    MirrorView view(table, GetParam());
+    {
+        const TableBatch outer(table);
+        table.SetCell(2, 3, "01:00");
+        {
+            const TableBatch inner(table);
+            table.SetCell(4, 6, "02:00");
+            table.SetCell(1, 7, "x");
+        }
+        table.SetRowCount(7);
+        EXPECT_EQ(view.notifications, 1) << "only the row count, while the batch is open";
+        table.SetCell(0, 5, "08:00");
+    }
+    EXPECT_EQ(view.Shown(), Snapshot(table));
+    if (GetParam()) {
+        EXPECT_EQ(view.notifications, 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ObservedTable, testing::Values(true, false), [](const auto& row) {

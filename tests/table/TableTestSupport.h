@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvell::testing_support {
@@ -26,9 +27,9 @@ inline Rows Snapshot(const IntervalTable& table)
 // The header texts the window writes when it is created.
 inline void WriteHeader(IntervalTable& table)
 {
-    const char* const header[] = {"Inicio", "Fim", "Diurno", "Noturno", "Total"};
-    for (int col = 0; col < 5; ++col) {
-        table.SetCell(col, 0, header[col]);
+    int col = 0;
+    for (const std::string_view header : kHeaderTexts) {
+        table.SetCell(col++, 0, std::string(header));
     }
 }
 
@@ -62,7 +63,7 @@ public:
         ++notifications;
         rows_.resize(static_cast<std::size_t>(rowCount));
     }
-    void RepaintNow() override { repaints.push_back(rows_); }
+    void StepDone() override { repaints.push_back(rows_); }
     void RowsChanged(int firstRow, int lastRow) override
     {
         if (!takeRowsInOneGo_) {
@@ -81,7 +82,7 @@ public:
     const Rows& Shown() const { return rows_; }
 
     int notifications = 0;
-    std::vector<Rows> repaints; // what the view showed at each immediate repaint
+    std::vector<Rows> repaints; // what the view showed at each step an operation reported done
 
 private:
     IntervalTable& table_;

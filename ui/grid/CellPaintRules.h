@@ -6,6 +6,14 @@
 
 namespace tarvell::ui {
 
+// The state set handed to the cell painting: gdSelected, gdFocused, gdFixed.
+struct GridDrawState {
+    bool selected = false; // the cell lies in the current row
+    bool focused = false;  // column 0 of the current row while the grid is the window's active control
+    bool fixed = false;    // the cell lies in the header row
+    friend bool operator==(const GridDrawState&, const GridDrawState&) = default;
+};
+
 struct Rgb {
     int red = 0;
     int green = 0;

@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <string>
 #include <vector>
 
 namespace tarvell::ui {
@@ -15,12 +14,6 @@ namespace {
 QColor ToQColor(Rgb rgb)
 {
     return {rgb.red, rgb.green, rgb.blue};
-}
-
-QString CellText(const StringGrid& sender, int col, int row)
-{
-    const std::string& text = sender.table().Cell(col, row);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void DrawRightAlignedText(QPainter& painter, const QRect& rect, const QString& text)
@@ -54,26 +47,21 @@ void DrawFocusMark(QPainter& painter, const QRect& rect)
 
 } // namespace
 
-void PaintGridCell(StringGrid& sender, int col, int row, const QRect& rect, GridDrawState state)
+void PaintGridCell(QPainter& canvas, const QRect& rect, const GridCellContent& cell, GridDrawState state)
 {
-    QPainter* painter = sender.canvas();
-    const int rowCount = sender.table().RowCount();
-    if (painter == nullptr || col < 0 || col >= IntervalTable::ColCount || row < 0 || row >= rowCount) {
-        return;
-    }
-    painter->fillRect(rect, ToQColor(CellBackground(row)));
+    canvas.fillRect(rect, ToQColor(CellBackground(cell.row)));
 
-    QFont font = sender.font();
-    font.setBold(IsBoldRow(row, rowCount));
-    painter->setFont(font);
-    painter->setPen(sender.palette().color(QPalette::Text));
-    DrawRightAlignedText(*painter, rect, CellText(sender, col, row));
+    QFont font = cell.font;
+    font.setBold(IsBoldRow(cell.row, cell.rowCount));
+    canvas.setFont(font);
+    canvas.setPen(cell.textColor);
+    DrawRightAlignedText(canvas, rect, cell.text);
 
-    if (HasTopLine(row, rowCount)) {
-        painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), ToQColor(kSeparatorLine));
+    if (HasTopLine(cell.row, cell.rowCount)) {
+        canvas.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), ToQColor(kSeparatorLine));
     }
     if (state.focused) {
-        DrawFocusMark(*painter, rect);
+        DrawFocusMark(canvas, rect);
     }
 }
 

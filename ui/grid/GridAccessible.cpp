@@ -15,7 +15,7 @@
 namespace tarvell::ui {
 namespace {
 
-constexpr int kColumns = tarvell::IntervalTable::ColCount;
+constexpr int kColumns = tarvell::kColumnCount;
 
 QString CellText(const StringGrid& grid, int col, int tableRow)
 {
@@ -274,14 +274,9 @@ void InstallGridAccessibility()
     (void)installed;
 }
 
-bool GridAccessibilityListening()
-{
-    return AccessibleEventsListened();
-}
-
 void NotifyGridCurrentRow(StringGrid* grid, int row)
 {
-    if (!GridAccessibilityListening()) {
+    if (!AccessibleEventsListened()) {
         return;
     }
     QAccessibleEvent selection(grid, QAccessible::Selection);
@@ -296,7 +291,7 @@ void NotifyGridCurrentRow(StringGrid* grid, int row)
 
 void NotifyGridRowCount(StringGrid* grid, int oldCount, int newCount)
 {
-    if (!GridAccessibilityListening() || oldCount == newCount) {
+    if (!AccessibleEventsListened() || oldCount == newCount) {
         return;
     }
     const bool more = newCount > oldCount;
@@ -312,7 +307,7 @@ void NotifyGridRowCount(StringGrid* grid, int oldCount, int newCount)
 
 void NotifyGridRowsChanged(StringGrid* grid, int firstRow, int lastRow)
 {
-    if (!GridAccessibilityListening()) {
+    if (!AccessibleEventsListened()) {
         return;
     }
     QAccessibleTableModelChangeEvent event(grid, QAccessibleTableModelChangeEvent::DataChanged);

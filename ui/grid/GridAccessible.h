@@ -60,8 +60,6 @@ private:
 // Registers the interface with Qt's accessibility; safe to call more than once.
 void InstallGridAccessibility();
 
-// Whether anything listens to the notifications below.
-bool GridAccessibilityListening();
 void NotifyGridCurrentRow(StringGrid* grid, int row);
 void NotifyGridRowCount(StringGrid* grid, int oldCount, int newCount);
 void NotifyGridRowsChanged(StringGrid* grid, int firstRow, int lastRow);

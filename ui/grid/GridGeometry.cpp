@@ -24,7 +24,7 @@ int TotalColumnsWidth(const GridLayout& layout)
 int ColumnLeft(const GridLayout& layout, int col)
 {
     int left = -layout.scrollX;
-    for (int c = 0; c < col && c < kGridColumns; ++c) {
+    for (int c = 0; c < col && c < kColumnCount; ++c) {
         left += layout.colWidths[static_cast<std::size_t>(c)];
     }
     return left;
@@ -106,7 +106,7 @@ std::optional<GridCell> CellAt(const GridLayout& layout, int x, int y)
     }
     const int contentX = x + layout.scrollX;
     int left = 0;
-    for (int col = 0; col < kGridColumns; ++col) {
+    for (int col = 0; col < kColumnCount; ++col) {
         const int right = left + layout.colWidths[static_cast<std::size_t>(col)];
         if (contentX >= left && contentX < right) {
             return GridCell{col, row};
@@ -118,8 +118,8 @@ std::optional<GridCell> CellAt(const GridLayout& layout, int x, int y)
 
 IndexRange ColumnsOverlapping(const GridLayout& layout, int x0, int x1)
 {
-    IndexRange range{kGridColumns, -1};
-    for (int col = 0; col < kGridColumns; ++col) {
+    IndexRange range{kColumnCount, -1};
+    for (int col = 0; col < kColumnCount; ++col) {
         const int left = ColumnLeft(layout, col);
         const int right = left + layout.colWidths[static_cast<std::size_t>(col)];
         if (left < x1 && right > x0 && right > left) {

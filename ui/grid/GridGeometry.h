@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/TableLayout.h"
 #include "ui/grid/GridBox.h"
 
 #include <array>
@@ -8,12 +9,10 @@
 
 namespace tarvell::ui {
 
-inline constexpr int kGridColumns = 6;
-
 // Everything that places the cells in the viewport: one fixed header row at
 // the top, the other rows scrolled by whole rows, all columns scrolled by pixels.
 struct GridLayout {
-    std::array<int, kGridColumns> colWidths{};
+    std::array<int, kColumnCount> colWidths{};
     int rowHeight = 18;
     int rowCount = 2;
     int topRow = 1;  // first non-fixed row in view

@@ -53,26 +53,15 @@ bool TakesCtrl(GridKey key)
 
 void CheckColumn(int col)
 {
-    if (col < 0 || col >= kGridColumns) {
+    if (col < 0 || col >= tarvell::kColumnCount) {
         throw std::out_of_range("StringGrid: column outside the grid");
     }
 }
 
-// Keeps canvas() valid exactly while a paint is in progress, exceptions included.
-class CanvasScope {
-public:
-    CanvasScope(QPainter*& slot, QPainter& painter) : slot_(slot) { slot_ = &painter; }
-    ~CanvasScope() { slot_ = nullptr; }
-    CanvasScope(const CanvasScope&) = delete;
-    CanvasScope& operator=(const CanvasScope&) = delete;
-
-private:
-    QPainter*& slot_;
-};
-
 } // namespace
 
-StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent)
+StringGrid::StringGrid(tarvell::IntervalTable& table, QWidget* parent)
+    : QAbstractScrollArea(parent), table_(table)
 {
     InstallGridAccessibility();
     colWidths_.fill(kDefaultColWidth);
@@ -135,7 +124,7 @@ void StringGrid::setTopRow(int row)
 
 QRect StringGrid::cellRect(int col, int row) const
 {
-    if (col < 0 || col >= kGridColumns || row < 0 || row >= table_.RowCount()) {
+    if (col < 0 || col >= tarvell::kColumnCount || row < 0 || row >= table_.RowCount()) {
         return {};
     }
     const GridLayout layout = gridLayout();
@@ -179,7 +168,6 @@ GridLayout StringGrid::gridLayout() const
 void StringGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    const CanvasScope scope(canvas_, painter);
     try {
         paintCells(painter, event->region());
     } catch (...) {
@@ -231,7 +219,7 @@ void StringGrid::paintRow(
         const GridDrawState state{current, current && col == 0 && active, row == 0};
         // Each cell starts from the same painter state, whatever the one before it left.
         painter.save();
-        drawCell_(*this, col, row, rect, state);
+        drawCell_(*this, col, row, rect, state, painter);
         painter.restore();
     }
 }
@@ -264,7 +252,7 @@ void StringGrid::CellChanged(int col, int row)
             return;
         }
     }
-    if (col < 0 || col >= kGridColumns) {
+    if (col < 0 || col >= tarvell::kColumnCount) {
         return;
     }
     viewport()->update(ToQRect(CellBox(gridLayout(), col, row)));
@@ -299,7 +287,6 @@ void StringGrid::RowCountChanged(int rowCount)
     if (currentRow_ > lastRow) {
         moveCurrentRow(lastRow);
     }
-    emit rowCountChanged(rowCount);
 }
 
 // Assistive technology learns of a burst of changes (a recalculation writes
@@ -329,7 +316,9 @@ void StringGrid::flushAccessibleChange()
     }
 }
 
-void StringGrid::RepaintNow()
+// The user sees each step of an operation: the new row before the pass, the
+// blanked rows before they go.
+void StringGrid::StepDone()
 {
     viewport()->repaint();
 }

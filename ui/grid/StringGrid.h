@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/IntervalTable.h"
+#include "ui/grid/CellPaintRules.h"
 #include "ui/grid/GridGeometry.h"
 #include "ui/grid/GridPointerRules.h"
 
@@ -17,15 +18,8 @@ class QPainter;
 
 namespace tarvell::ui {
 
-// The state set handed to the cell painting: gdSelected, gdFocused, gdFixed.
-struct GridDrawState {
-    bool selected = false; // the cell lies in the current row
-    bool focused = false;  // column 0 of the current row while the grid is the window's active control
-    bool fixed = false;    // the cell lies in the header row
-    friend bool operator==(const GridDrawState&, const GridDrawState&) = default;
-};
-
-// A string grid over an IntervalTable: 6 columns, one fixed header row that
+// A string grid that shows an IntervalTable it is given and does not own:
+// it watches the table and repaints what changed. 6 columns, one fixed header row that
 // stays in view, rows 18 px high, whole-row selection, no grid lines, no
 // editing and no resizing. The grid itself paints nothing inside the cells:
 // every cell comes from the draw-cell handler.
@@ -40,14 +34,18 @@ public:
     // Pixels the columns move for one arrow of the horizontal scroll bar.
     static constexpr int kHorizontalStep = 16;
 
-    using DrawCellHandler =
-        std::function<void(StringGrid& sender, int col, int row, const QRect& rect, GridDrawState state)>;
+    // Paints one cell with the painter it is given; the painter is valid only
+    // during the call.
+    using DrawCellHandler = std::function<void(
+        StringGrid& sender, int col, int row, const QRect& rect, GridDrawState state, QPainter& canvas)>;
 
-    explicit StringGrid(QWidget* parent = nullptr);
+    // The table must outlive the grid; the grid observes it from now on.
+    explicit StringGrid(tarvell::IntervalTable& table, QWidget* parent = nullptr);
     ~StringGrid() override;
+    StringGrid(const StringGrid&) = delete;
+    StringGrid& operator=(const StringGrid&) = delete;
 
-    // The grid owns its table and shows every change made to it.
-    tarvell::IntervalTable& table() { return table_; }
+    // The table shown, for reading.
     const tarvell::IntervalTable& table() const { return table_; }
 
     // Throw std::out_of_range for a column outside 0..5 or a negative width.
@@ -73,8 +71,6 @@ public:
 
     // Until a handler is set the cells show the window colour.
     void setDrawCellHandler(DrawCellHandler handler);
-    // The drawing surface while a paint is in progress, nullptr otherwise.
-    QPainter* canvas() { return canvas_; }
 
     // Where the cells lie in the viewport now.
     GridLayout gridLayout() const;
@@ -83,7 +79,6 @@ signals:
     // One table click, after the current row was set.
     void clicked();
     void currentRowChanged(int row);
-    void rowCountChanged(int rowCount);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -102,7 +97,7 @@ private:
     void CellChanged(int col, int row) override;
     void RowsChanged(int firstRow, int lastRow) override;
     void RowCountChanged(int rowCount) override;
-    void RepaintNow() override;
+    void StepDone() override;
 
     void paintCells(QPainter& painter, const QRegion& region);
     void paintRow(QPainter& painter,
@@ -131,12 +126,11 @@ private:
     void stopDragging();
     void handleWheel(QWheelEvent* event);
 
-    tarvell::IntervalTable table_;
-    std::array<int, kGridColumns> colWidths_{};
+    tarvell::IntervalTable& table_;
+    std::array<int, tarvell::kColumnCount> colWidths_{};
     int currentRow_ = 1;
     int knownRowCount_ = 2; // the row count the view last showed
     DrawCellHandler drawCell_;
-    QPainter* canvas_ = nullptr;
     bool paintFailurePending_ = false;
     int accessibleFirst_ = 0; // rows changed since assistive technology last heard; none while first > last
     int accessibleLast_ = -1;

@@ -21,7 +21,6 @@ inline constexpr QRect kCbPesoRect{224, 8, 89, 17};
 inline constexpr QRect kEditPesoRect{320, 4, 49, 21};
 
 inline constexpr int kColumnWidths[] = {50, 50, 80, 90, 80, 20};
-inline constexpr const char* kHeaderTexts[] = {"Inicio", "Fim", "Diurno", "Noturno", "Total"};
 
 // The font of the window and every control in it.
 QFont WindowFont();

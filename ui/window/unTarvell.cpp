@@ -99,6 +99,17 @@ TfrmTarvell::TfrmTarvell(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
+TfrmTarvell::~TfrmTarvell()
+{
+    // The grid watches the table until it goes, so it goes first (the
+    // children would otherwise outlive the table, a member).
+    delete GridHoras;
+    GridHoras = nullptr;
+    if (frmTarvell == this) {
+        frmTarvell = nullptr;
+    }
+}
+
 void TfrmTarvell::BuildControls()
 {
     auto* layout = new AlignLayout(this);
@@ -117,7 +128,7 @@ void TfrmTarvell::BuildControls()
 void TfrmTarvell::BuildGridPanel()
 {
     auto* layout = new AlignLayout(Panel1);
-    GridHoras = new StringGrid(Panel1);
+    GridHoras = new StringGrid(table_, Panel1);
     GridHoras->setObjectName(QStringLiteral("GridHoras"));
     GridHoras->setAccessibleName(QStringLiteral("Horas"));
     Panel4 = MakePanel(Panel1, "Panel4", false);
@@ -217,8 +228,9 @@ void TfrmTarvell::ConnectHandlers()
     // The grid reports a painting failure itself, once the paint is over: a
     // box opened in the middle of a paint would start an event loop there.
     GridHoras->setDrawCellHandler(
-        [this](StringGrid& sender, int col, int row, const QRect& rect, GridDrawState state) {
-            GridHorasDrawCell(sender, col, row, rect, state);
+        [this](
+            StringGrid& sender, int col, int row, const QRect& rect, GridDrawState state, QPainter& canvas) {
+            GridHorasDrawCell(sender, col, row, rect, state, canvas);
         });
     SafeConnect(rbMinutos, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) {

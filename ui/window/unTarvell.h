@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DayNightSplit.h"
+#include "table/IntervalTable.h"
 #include "table/Recalculation.h"
 #include "ui/grid/StringGrid.h"
 
@@ -12,6 +13,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 
@@ -27,6 +29,12 @@ class TfrmTarvell : public QWidget {
 
 public:
     explicit TfrmTarvell(QWidget* parent = nullptr);
+    ~TfrmTarvell() override;
+    TfrmTarvell(const TfrmTarvell&) = delete;
+    TfrmTarvell& operator=(const TfrmTarvell&) = delete;
+
+    // The intervals and their results, as GridHoras shows them.
+    const IntervalTable& table() const { return table_; }
 
     // The night settings and the display mode as the controls hold them now.
     NightPeriod NightSettings() const;
@@ -72,7 +80,8 @@ private:
 
     void FormCreate();
     void GridHorasClick();
-    void GridHorasDrawCell(StringGrid& Sender, int ACol, int ARow, const QRect& Rect, GridDrawState State);
+    void GridHorasDrawCell(
+        StringGrid& Sender, int ACol, int ARow, const QRect& Rect, GridDrawState State, QPainter& Canvas);
     void rbMinutosClick();
     void rbCentesimalClick();
     void editInicioKeyPress(QChar Key);
@@ -88,11 +97,17 @@ private:
     void Recalculate();
     void WarnInvalidTime();
 
+    // Tests and benchmarks that need thousands of rows fill the table in bulk
+    // through this, rather than through thousands of Adds.
+    friend struct WindowTableAccess;
+
+    IntervalTable table_;
     bool placed_ = false;
     bool activatedOnce_ = false;
 };
 
 } // namespace tarvell::ui
 
-// The one window, reachable program-wide; set before the window is built.
+// The one window, reachable program-wide; set before the window is built and
+// reset when it goes.
 extern tarvell::ui::TfrmTarvell* frmTarvell;

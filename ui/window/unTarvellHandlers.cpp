@@ -4,6 +4,7 @@
 #include "ui/window/unTarvell.h"
 
 #include "core/ClockTime.h"
+#include "table/TableLayout.h"
 #include "table/TableOperations.h"
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/clockfield/FocusControl.h"
@@ -16,23 +17,25 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <string>
+#include <string_view>
+
 namespace tarvell::ui {
 
 void TfrmTarvell::FormCreate()
 {
-    IntervalTable& table = GridHoras->table();
     for (int col = 0; col < IntervalTable::ColCount; ++col) {
         GridHoras->setColWidth(col, design::kColumnWidths[col]);
     }
     int col = 0;
-    for (const char* header : design::kHeaderTexts) {
-        table.SetCell(col++, 0, header);
+    for (const std::string_view header : kHeaderTexts) {
+        table_.SetCell(col++, 0, std::string(header));
     }
 }
 
 void TfrmTarvell::Recalculate()
 {
-    RecalculateTable(GridHoras->table(), DisplayModeSetting(), NightSettings());
+    RecalculateTable(table_, DisplayModeSetting(), NightSettings());
 }
 
 void TfrmTarvell::WarnInvalidTime()
@@ -57,7 +60,7 @@ void TfrmTarvell::btnAdicionarClick()
         FocusControl(editFim);
         return;
     }
-    InsertInterval(GridHoras->table(), start, end);
+    InsertInterval(table_, start, end);
     Recalculate();
     editInicio->clear();
     editFim->clear();
@@ -69,7 +72,7 @@ void TfrmTarvell::btnLimparClick()
     // A start field at midnight is the user's sign that the fields are already
     // empty; the second press then empties the table as well.
     if (editInicio->text() == "00:00") {
-        ClearTable(GridHoras->table());
+        ClearTable(table_);
     }
     editInicio->clear();
     editFim->clear();
@@ -78,22 +81,27 @@ void TfrmTarvell::btnLimparClick()
 
 void TfrmTarvell::GridHorasClick()
 {
-    IntervalTable& table = GridHoras->table();
     const int row = GridHoras->currentRow();
-    if (row <= 0 || row >= table.RowCount() - 1 || table.Cell(0, row).empty()) {
+    if (row <= 0 || row >= table_.RowCount() - 1 || table_.Cell(Column::Start, row).empty()) {
         return;
     }
-    editInicio->setText(table.Cell(0, row));
-    editFim->setText(table.Cell(1, row));
-    RemoveInterval(table, row);
+    editInicio->setText(table_.Cell(Column::Start, row));
+    editFim->setText(table_.Cell(Column::End, row));
+    RemoveInterval(table_, row);
     Recalculate();
     FocusControl(editInicio);
 }
 
 void TfrmTarvell::GridHorasDrawCell(
-    StringGrid& Sender, int ACol, int ARow, const QRect& Rect, GridDrawState State)
+    StringGrid& Sender, int ACol, int ARow, const QRect& Rect, GridDrawState State, QPainter& Canvas)
 {
-    PaintGridCell(Sender, ACol, ARow, Rect, State);
+    const std::string& text = table_.Cell(ACol, ARow);
+    const GridCellContent cell{QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                               ARow,
+                               table_.RowCount(),
+                               Sender.font(),
+                               Sender.palette().color(QPalette::Text)};
+    PaintGridCell(Canvas, Rect, cell, State);
 }
 
 void TfrmTarvell::rbMinutosClick()

@@ -105,7 +105,7 @@ void GridAccessibleTest::readsAsATableWithHeadersCellsAndTheCurrentRow()
         for (int col = 0; col < 6; ++col) {
             QAccessibleInterface* cell = table->cellAt(row, col);
             QCOMPARE(cell->role(), QAccessible::Cell);
-            const std::string& text = window.grid->table().Cell(col, row + 1);
+            const std::string& text = window.table.Cell(col, row + 1);
             QCOMPARE(cell->text(QAccessible::Name), QString::fromStdString(text));
             QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
             QCOMPARE(cell->tableCellInterface()->columnIndex(), col);
@@ -130,15 +130,15 @@ void GridAccessibleTest::staysCurrentAfterChanges()
     QAccessibleTableInterface* table = TableOf(*window.grid);
     QAccessibleInterface* cell = table->cellAt(1, 2);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("00:30"));
-    window.grid->table().SetCell(2, 2, "07:45");
+    window.table.SetCell(2, 2, "07:45");
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("07:45"));
 
-    window.grid->table().SetRowCount(8);
+    window.table.SetRowCount(8);
     QCOMPARE(table->rowCount(), 7);
     window.grid->setCurrentRow(5);
     QCOMPARE(table->selectedRows(), QList<int>{4});
 
-    window.grid->table().SetRowCount(2);
+    window.table.SetRowCount(2);
     QCOMPARE(table->rowCount(), 1);
     QVERIFY(!cell->isValid());
     QCOMPARE(table->selectedRows(), QList<int>{0});
@@ -196,8 +196,8 @@ void GridAccessibleTest::tellsOfCurrentRowRowCountAndTextChanges()
     QCOMPARE(focus.front().child, 3 * 6);
 
     log.events.clear();
-    window.grid->table().SetRowCount(7);
-    window.grid->table().SetRowCount(6);
+    window.table.SetRowCount(7);
+    window.table.SetRowCount(6);
     std::vector<SeenEvent> changes = log.of(QAccessible::TableModelChanged);
     QCOMPARE(changes.size(), 2U);
     QCOMPARE(changes[0].modelChange, int(QAccessibleTableModelChangeEvent::RowsInserted));
@@ -210,7 +210,7 @@ void GridAccessibleTest::tellsOfCurrentRowRowCountAndTextChanges()
     // A burst of writes is told once, when it is over.
     log.events.clear();
     for (int row = 2; row <= 4; ++row) {
-        window.grid->table().SetCell(3, row, "01:00");
+        window.table.SetCell(3, row, "01:00");
     }
     QVERIFY(log.of(QAccessible::TableModelChanged).empty());
     QCoreApplication::processEvents();

@@ -60,7 +60,7 @@ void RewriteThreeColumnsOfEveryRow(benchmark::State& state)
 {
     GridTestWindow& window = Window();
     window.grid->setTopRow(1);
-    tarvell::IntervalTable& table = window.grid->table();
+    tarvell::IntervalTable& table = window.table;
     for ([[maybe_unused]] auto _ : state) {
         for (int row = 1; row <= kIntervals; ++row) {
             table.SetCell(2, row, "01:00");
@@ -93,7 +93,7 @@ BENCHMARK(RewriteThreeColumnsUnobserved)->Unit(benchmark::kMillisecond);
 void MoveEveryRowDown(benchmark::State& state)
 {
     GridTestWindow& window = Window();
-    tarvell::IntervalTable& table = window.grid->table();
+    tarvell::IntervalTable& table = window.table;
     for ([[maybe_unused]] auto _ : state) {
         for (int row = kIntervals; row > 1; --row) {
             table.CopyRow(row - 1, row);

@@ -39,7 +39,7 @@ std::optional<GridCell> CellByBoxes(const GridLayout& layout, int x, int y)
         rows.push_back(row);
     }
     for (const int row : rows) {
-        for (int col = 0; col < kGridColumns; ++col) {
+        for (int col = 0; col < kColumnCount; ++col) {
             const GridBox box = CellBox(layout, col, row);
             if (box.contains(x, y)) {
                 return GridCell{col, row};

@@ -49,9 +49,8 @@ void Wheel(StringGrid& grid, int delta)
 }
 
 // Removes the current interval row the way picking a row does.
-void RemoveCurrentRow(StringGrid& grid)
+void RemoveCurrentRow(tarvell::IntervalTable& table, const StringGrid& grid)
 {
-    tarvell::IntervalTable& table = grid.table();
     const int row = grid.currentRow();
     if (row >= table.RowCount() - 1) {
         return;
@@ -406,12 +405,13 @@ void GridInputTest::wheelStaysSafeWhenEachClickRemovesARow()
     window.fillIntervals(5);
     QVERIFY(window.showActive());
     window.grid->setCurrentRow(3);
-    QObject::connect(window.grid, &StringGrid::clicked, [&] { RemoveCurrentRow(*window.grid); });
+    QObject::connect(
+        window.grid, &StringGrid::clicked, [&] { RemoveCurrentRow(window.table, *window.grid); });
     QSignalSpy spy(window.grid, &StringGrid::clicked);
     Wheel(*window.grid, -3 * 120);
     // Each move lands on a row, which goes; the next move starts from what is left.
     QCOMPARE(spy.count(), 2);
-    QCOMPARE(window.grid->table().RowCount(), 6);
+    QCOMPARE(window.table.RowCount(), 6);
     QCOMPARE(window.grid->currentRow(), 5);
 }
 
@@ -422,11 +422,11 @@ void GridInputTest::fewerRowsClampTheCurrentRowWithoutAClick()
     window.grid->setCurrentRow(6);
     QSignalSpy clicks(window.grid, &StringGrid::clicked);
     QSignalSpy moves(window.grid, &StringGrid::currentRowChanged);
-    window.grid->table().SetRowCount(3);
+    window.table.SetRowCount(3);
     QCOMPARE(window.grid->currentRow(), 2);
-    window.grid->table().SetRowCount(2);
+    window.table.SetRowCount(2);
     QCOMPARE(window.grid->currentRow(), 1);
-    window.grid->table().SetRowCount(9);
+    window.table.SetRowCount(9);
     QCOMPARE(window.grid->currentRow(), 1);
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(moves.count(), 2);
@@ -473,7 +473,7 @@ void GridInputTest::scrollBarsShowOnlyWhileNeeded()
     QCoreApplication::processEvents();
     QVERIFY(!grid.horizontalScrollBar()->isVisible());
 
-    grid.table().SetRowCount(3);
+    window.table.SetRowCount(3);
     QCoreApplication::processEvents();
     QVERIFY(!grid.verticalScrollBar()->isVisible());
     QCOMPARE(grid.topRow(), 1);
@@ -506,7 +506,8 @@ void GridInputTest::gridSettings()
 {
     QWidget parent;
     parent.setLayoutDirection(Qt::RightToLeft);
-    StringGrid grid(&parent);
+    tarvell::IntervalTable table;
+    StringGrid grid(table, &parent);
     QCOMPARE(grid.colWidth(0), StringGrid::kDefaultColWidth);
     for (int col = 0; col < 6; ++col) {
         grid.setColWidth(col, tarvell::ui::testing::kColumnWidths[static_cast<std::size_t>(col)]);
@@ -528,7 +529,6 @@ void GridInputTest::gridSettings()
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.colWidth(6));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.setColWidth(-1, 10));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.setColWidth(0, -1));
-    QVERIFY(grid.canvas() == nullptr);
 }
 
 void GridInputTest::anErrorInAClickHandlerIsReportedAndTheGridGoesOn()

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <array>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -99,7 +100,7 @@ public:
     explicit PaintRecorder(StringGrid& grid)
     {
         grid.setDrawCellHandler(
-            [this](StringGrid&, int col, int row, const QRect& rect, GridDrawState state) {
+            [this](StringGrid&, int col, int row, const QRect& rect, GridDrawState state, QPainter&) {
                 cells.push_back({col, row, rect, state});
             });
         // Setting the handler repaints everything; start from a quiet grid.
@@ -161,14 +162,13 @@ void GridPaintTest::headerIsSkyBlueWithRegularRightAlignedTexts()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage shot = Shot(*window.grid);
     const QFont regular = CellFont(*window.grid, false);
+    const std::array<const char*, 5> headers{"Inicio", "Fim", "Diurno", "Noturno", "Total"};
     for (int col = 0; col < 5; ++col) {
         const QRect rect = window.grid->cellRect(col, 0);
         QCOMPARE(
             CellImage(shot, *window.grid, col, 0),
-            ExpectedCell(rect.size(),
-                         kSkyBlue,
-                         regular,
-                         QString::fromLatin1(tarvell::ui::testing::kHeaders[static_cast<std::size_t>(col)])));
+            ExpectedCell(
+                rect.size(), kSkyBlue, regular, QString::fromLatin1(headers[static_cast<std::size_t>(col)])));
     }
     QCOMPARE(InkPixels(CellImage(shot, *window.grid, 5, 0), kSkyBlue), 0);
 }
@@ -232,7 +232,7 @@ void GridPaintTest::textsEndTwoPixelsLeftOfTheRightEdge()
     QFETCH(QString, text);
     GridTestWindow window;
     window.fillIntervals(3);
-    window.grid->table().SetCell(col, 2, text.toStdString());
+    window.table.SetCell(col, 2, text.toStdString());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage cell = CellImage(Shot(*window.grid), *window.grid, col, 2);
@@ -252,8 +252,8 @@ void GridPaintTest::onlyTheTotalsRowIsBold()
 {
     GridTestWindow window;
     window.fillIntervals(2);
-    window.grid->table().SetCell(2, 1, "12:34");
-    window.grid->table().SetCell(2, 3, "12:34");
+    window.table.SetCell(2, 1, "12:34");
+    window.table.SetCell(2, 3, "12:34");
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage shot = Shot(*window.grid);
@@ -269,9 +269,9 @@ void GridPaintTest::wideTextIsCutOnTheLeft()
 {
     GridTestWindow window;
     window.fillIntervals(3);
-    window.grid->table().SetCell(0, 2, "");
+    window.table.SetCell(0, 2, "");
     const QString wide = QStringLiteral("0123456789012345");
-    window.grid->table().SetCell(1, 2, wide.toStdString());
+    window.table.SetCell(1, 2, wide.toStdString());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(QFontMetrics(CellFont(*window.grid, false)).horizontalAdvance(wide) > 48);
@@ -312,7 +312,7 @@ void GridPaintTest::areaNoCellCoversShowsTheWindowColour()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage shot = Shot(*window.grid);
     const int cellsRight = 350 + lastColWidth;
-    const int cellsBottom = 18 * window.grid->table().RowCount();
+    const int cellsBottom = 18 * window.table.RowCount();
     QVERIFY(cellsRight < shot.width() && cellsBottom < shot.height());
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
@@ -328,9 +328,10 @@ void GridPaintTest::areaNoCellCoversShowsTheWindowColour()
 
 void GridPaintTest::withoutAHandlerNothingIsDrawnInTheCells()
 {
-    StringGrid grid;
+    tarvell::IntervalTable table;
+    StringGrid grid(table);
     grid.resize(377, 240);
-    grid.table().SetCell(0, 0, "Inicio");
+    table.SetCell(0, 0, "Inicio");
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     const QImage shot = Shot(grid);
@@ -516,12 +517,12 @@ void GridPaintTest::cellChangesOutOfViewPaintNothing()
     Settle();
     PaintRecorder recorder(*window.grid);
     for (int row = 20; row < 62; ++row) {
-        window.grid->table().SetCell(3, row, "09:09");
+        window.table.SetCell(3, row, "09:09");
     }
     Settle();
     QVERIFY(recorder.cells.empty());
 
-    window.grid->table().SetCell(3, 2, "09:09");
+    window.table.SetCell(3, 2, "09:09");
     Settle();
     QVERIFY(recorder.painted(3, 2));
     QVERIFY(!recorder.painted(3, 5));
@@ -534,7 +535,7 @@ void GridPaintTest::rowChangesRepaintOnlyWhatTheViewShows()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     PaintRecorder recorder(*window.grid);
-    tarvell::IntervalTable& table = window.grid->table();
+    tarvell::IntervalTable& table = window.table;
 
     table.InsertRow(40);
     table.RemoveRow(45);
@@ -574,7 +575,7 @@ void GridPaintTest::repaintNowPaintsAtOnce()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     Settle();
     PaintRecorder recorder(*window.grid);
-    window.grid->table().RequestRepaint();
+    window.table.ReportStepDone();
     QVERIFY(recorder.painted(0, 0));
     QVERIFY(recorder.painted(5, 4));
 }
@@ -588,7 +589,7 @@ void GridPaintTest::aFailingCellPaintIsReportedOnceAfterThePaint()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     Settle();
-    window.grid->setDrawCellHandler([](StringGrid&, int, int, const QRect&, GridDrawState) {
+    window.grid->setDrawCellHandler([](StringGrid&, int, int, const QRect&, GridDrawState, QPainter&) {
         throw std::runtime_error("cell painting failed");
     });
     window.grid->viewport()->repaint();
@@ -600,7 +601,6 @@ void GridPaintTest::aFailingCellPaintIsReportedOnceAfterThePaint()
     QCOMPARE(boxes.front().icon, QMessageBox::Critical);
     QCOMPARE(boxes.front().title, QStringLiteral("Tarvell"));
     QCOMPARE(boxes.front().text, QStringLiteral("cell painting failed."));
-    QVERIFY(window.grid->canvas() == nullptr);
 }
 
 QTEST_MAIN(GridPaintTest)

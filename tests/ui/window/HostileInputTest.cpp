@@ -116,7 +116,7 @@ ExpectedSettings HostileInputTest::SettingsShown() const
 
 void HostileInputTest::CheckResults(const ExpectedSettings& settings)
 {
-    auto& table = h->table();
+    const auto& table = h->table();
     const int totals = table.RowCount() - 1;
     std::int64_t daySum = 0;
     std::int64_t nightSum = 0;

@@ -53,7 +53,7 @@ public:
     WindowHarness& operator=(const WindowHarness&) = delete;
 
     TfrmTarvell& w() { return *window; }
-    IntervalTable& table() { return window->GridHoras->table(); }
+    const IntervalTable& table() { return window->table(); }
 
     static QWidget* Focused() { return QApplication::focusWidget(); }
 
