@@ -4,11 +4,9 @@
 #include <string>
 
 namespace tarvell {
-namespace {
 
-// The row the pair start..end goes to: below every row whose pair is smaller or
-// equal. The scan runs from the last interval row up and stops at the first
-// row that is not greater, so equal pairs keep their order of entry.
+// The scan runs from the last interval row up and stops at the first row that
+// is not greater: an entry in sorted order costs one comparison.
 int InsertionRow(const IntervalTable& table, std::string_view start, std::string_view end)
 {
     int row = table.RowCount() - 2;
@@ -21,8 +19,6 @@ int InsertionRow(const IntervalTable& table, std::string_view start, std::string
     }
     return row + 1;
 }
-
-} // namespace
 
 void InsertInterval(IntervalTable& table, std::string_view start, std::string_view end)
 {

@@ -6,6 +6,10 @@
 
 namespace tarvell {
 
+// The row InsertInterval puts start..end in: below every interval whose pair
+// is smaller or equal, so equal pairs keep their order of entry.
+int InsertionRow(const IntervalTable& table, std::string_view start, std::string_view end);
+
 // Inserts start..end in sorted position and appends a new totals row. The
 // caller has checked both texts with IsValidClockTime.
 void InsertInterval(IntervalTable& table, std::string_view start, std::string_view end);

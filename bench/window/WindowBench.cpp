@@ -155,6 +155,70 @@ void BM_PickRow(benchmark::State& state)
 }
 BENCHMARK(BM_PickRow)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+void PressShortcut(TfrmTarvell& w, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(w.focusWidget() != nullptr ? w.focusWidget() : &w, key, modifiers);
+}
+
+// Undo and redo of a pick, one after the other: each puts a row back or takes
+// it out and runs a pass.
+void BM_UndoRedo(benchmark::State& state)
+{
+    TfrmTarvell& w = Window(state);
+    ClickFirstRow(w);
+    Settle(w);
+    bool undone = false;
+    for ([[maybe_unused]] auto _ : state) {
+        PressShortcut(w, Qt::Key_Z, undone ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        undone = !undone;
+        Settle(w);
+    }
+    if (!undone) {
+        PressShortcut(w, Qt::Key_Z, Qt::ControlModifier);
+    }
+    QTest::mouseClick(w.btnAdicionar, Qt::LeftButton); // a new change: the table as it was
+    Settle(w);
+}
+BENCHMARK(BM_UndoRedo)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+long ResidentKilobytes()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) {
+        return 0;
+    }
+    char line[256];
+    long kilobytes = 0;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::sscanf(line, "VmRSS: %ld kB", &kilobytes) == 1) {
+            break;
+        }
+    }
+    std::fclose(status);
+    return kilobytes;
+}
+
+// The history at its fullest: 1,000 steps (picks and Adds in turn) over the
+// table, and what the process grew by, in the counter history_growth_MB.
+void BM_HistoryOfAThousandSteps(benchmark::State& state)
+{
+    TfrmTarvell& w = Window(state);
+    const long before = ResidentKilobytes();
+    for ([[maybe_unused]] auto _ : state) {
+        for (int step = 0; step < 500; ++step) {
+            ClickFirstRow(w);
+            QTest::mouseClick(w.btnAdicionar, Qt::LeftButton);
+        }
+        Settle(w);
+    }
+    state.counters["history_growth_MB"] = static_cast<double>(ResidentKilobytes() - before) / 1024.0;
+}
+BENCHMARK(BM_HistoryOfAThousandSteps)
+    ->ArgName("rows")
+    ->Arg(10'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

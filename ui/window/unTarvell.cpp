@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include <limits>
 
@@ -95,6 +96,7 @@ TfrmTarvell::TfrmTarvell(QWidget* parent) : QWidget(parent)
 
     BuildControls();
     SetTabOrder();
+    BuildShortcuts();
     ConnectHandlers();
     FormCreate();
 }
@@ -222,6 +224,32 @@ void TfrmTarvell::SetTabOrder()
     editInicio->setFocus(Qt::OtherFocusReason);
 }
 
+void TfrmTarvell::BuildShortcuts()
+{
+    auto make = [this](const char* name, QWidget* owner, Qt::ShortcutContext context, QList<QKeySequence> keys) {
+        auto* shortcut = new QShortcut(owner);
+        shortcut->setObjectName(QString::fromLatin1(name));
+        shortcut->setKeys(keys);
+        shortcut->setContext(context);
+        return shortcut;
+    };
+    scDesfazer = make("scDesfazer", this, Qt::WindowShortcut, QKeySequence::keyBindings(QKeySequence::Undo));
+    // Both usual redo keys, whatever the platform's own binding is.
+    QList<QKeySequence> redo = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redo.contains(key)) {
+            redo.append(key);
+        }
+    }
+    scRefazer = make("scRefazer", this, Qt::WindowShortcut, redo);
+    scCopiarGrade =
+        make("scCopiarGrade", GridHoras, Qt::WidgetShortcut, QKeySequence::keyBindings(QKeySequence::Copy));
+    scCopiarTabela =
+        make("scCopiarTabela", this, Qt::WindowShortcut, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
+    GridHoras->setAccessibleDescription(
+        QStringLiteral("Ctrl+C copia a tabela; Ctrl+Z desfaz e Ctrl+Shift+Z refaz a última alteração dos intervalos."));
+}
+
 void TfrmTarvell::ConnectHandlers()
 {
     SafeConnect(GridHoras, &StringGrid::clicked, this, [this] { GridHorasClick(); });
@@ -253,6 +281,10 @@ void TfrmTarvell::ConnectHandlers()
     SafeConnect(editFimNot, &ClockTimeField::exited, this, [this] { editFimNotExit(); });
     SafeConnect(cbPeso, &QCheckBox::toggled, this, [this] { cbPesoClick(); });
     SafeConnect(editPeso, &QLineEdit::textEdited, this, [this] { editPesoChange(); });
+    SafeConnect(scDesfazer, &QShortcut::activated, this, [this] { scDesfazerActivated(); });
+    SafeConnect(scRefazer, &QShortcut::activated, this, [this] { scRefazerActivated(); });
+    SafeConnect(scCopiarGrade, &QShortcut::activated, this, [this] { CopyTable(); });
+    SafeConnect(scCopiarTabela, &QShortcut::activated, this, [this] { CopyTable(); });
 }
 
 NightPeriod TfrmTarvell::NightSettings() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DayNightSplit.h"
+#include "table/IntervalHistory.h"
 #include "table/IntervalTable.h"
 #include "table/Recalculation.h"
 #include "ui/grid/StringGrid.h"
@@ -9,6 +10,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -16,6 +19,7 @@ class QLineEdit;
 class QPainter;
 class QPushButton;
 class QRadioButton;
+class QShortcut;
 
 namespace tarvell::ui {
 
@@ -65,6 +69,14 @@ public:
     QPushButton* btnLimpar = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
+    // Keys beyond the buttons: undo and redo of the changes to the intervals
+    // anywhere in the window (editPeso keeps its own text undo), and copying
+    // the table, with Ctrl+C on the table or Ctrl+Shift+C anywhere.
+    QShortcut* scDesfazer = nullptr;
+    QShortcut* scRefazer = nullptr;
+    QShortcut* scCopiarGrade = nullptr;
+    QShortcut* scCopiarTabela = nullptr;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -76,6 +88,7 @@ private:
     void BuildNightPanel();
     void BuildEntryPanel();
     void SetTabOrder();
+    void BuildShortcuts();
     void ConnectHandlers();
 
     void FormCreate();
@@ -93,15 +106,22 @@ private:
     void editFimNotExit();
     void cbPesoClick();
     void editPesoChange();
+    void scDesfazerActivated();
+    void scRefazerActivated();
+    void CopyTable();
 
     void Recalculate();
     void WarnInvalidTime();
+    EntryTexts EntryFieldTexts() const;
+    bool HistoryKeysBelongToFocus() const;
+    void FinishHistoryStep(const std::optional<HistoryOutcome>& outcome);
 
     // Tests and benchmarks that need thousands of rows fill the table in bulk
     // through this, rather than through thousands of Adds.
     friend struct WindowTableAccess;
 
     IntervalTable table_;
+    IntervalHistory history_;
     bool placed_ = false;
     bool activatedOnce_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "core/ClockTime.h"
 #include "table/TableLayout.h"
+#include "table/TableExport.h"
 #include "table/TableOperations.h"
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/clockfield/FocusControl.h"
@@ -13,12 +14,18 @@
 #include "ui/window/WindowDesign.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tarvell::ui {
 
@@ -60,7 +67,9 @@ void TfrmTarvell::btnAdicionarClick()
         FocusControl(editFim);
         return;
     }
+    const int row = InsertionRow(table_, start, end);
     InsertInterval(table_, start, end);
+    history_.RecordAdd(row, {start, end}, {start, end});
     Recalculate();
     editInicio->clear();
     editFim->clear();
@@ -72,7 +81,16 @@ void TfrmTarvell::btnLimparClick()
     // A start field at midnight is the user's sign that the fields are already
     // empty; the second press then empties the table as well.
     if (editInicio->text() == "00:00") {
+        std::vector<Interval> removed;
+        removed.reserve(static_cast<std::size_t>(table_.RowCount()));
+        for (int row = 1; row < table_.RowCount() - 1; ++row) {
+            removed.push_back({table_.Cell(Column::Start, row), table_.Cell(Column::End, row)});
+        }
+        const EntryTexts before = EntryFieldTexts();
         ClearTable(table_);
+        if (!removed.empty()) {
+            history_.RecordClear(std::move(removed), before);
+        }
     }
     editInicio->clear();
     editFim->clear();
@@ -85,9 +103,12 @@ void TfrmTarvell::GridHorasClick()
     if (row <= 0 || row >= table_.RowCount() - 1 || table_.Cell(Column::Start, row).empty()) {
         return;
     }
-    editInicio->setText(table_.Cell(Column::Start, row));
-    editFim->setText(table_.Cell(Column::End, row));
+    const EntryTexts before = EntryFieldTexts();
+    Interval picked{table_.Cell(Column::Start, row), table_.Cell(Column::End, row)};
+    editInicio->setText(picked.start);
+    editFim->setText(picked.end);
     RemoveInterval(table_, row);
+    history_.RecordPick(row, std::move(picked), before);
     Recalculate();
     FocusControl(editInicio);
 }
@@ -152,6 +173,69 @@ void TfrmTarvell::cbPesoClick()
 void TfrmTarvell::editPesoChange()
 {
     Recalculate();
+}
+
+// ---- undo, redo and copy -------------------------------------------------------
+
+EntryTexts TfrmTarvell::EntryFieldTexts() const
+{
+    return {editInicio->text(), editFim->text()};
+}
+
+// editPeso undoes its own typing. A night field that may not give up the focus
+// refuses undo and redo the way it refuses a press on another control, so that
+// no pass reads its unfilled digits.
+bool TfrmTarvell::HistoryKeysBelongToFocus() const
+{
+    QWidget* focused = focusWidget();
+    if (focused == editPeso) {
+        return true;
+    }
+    if (focused == editIniNot || focused == editFimNot) {
+        static_cast<ClockTimeField*>(focused)->checkComplete();
+    }
+    return false;
+}
+
+void TfrmTarvell::scDesfazerActivated()
+{
+    if (!HistoryKeysBelongToFocus()) {
+        FinishHistoryStep(history_.Undo(table_));
+    }
+}
+
+void TfrmTarvell::scRefazerActivated()
+{
+    if (!HistoryKeysBelongToFocus()) {
+        FinishHistoryStep(history_.Redo(table_));
+    }
+}
+
+// The fields first: a pass that fails leaves the restored rows and fields as
+// they are, like every failed pass.
+void TfrmTarvell::FinishHistoryStep(const std::optional<HistoryOutcome>& outcome)
+{
+    if (!outcome) {
+        return;
+    }
+    if (outcome->entry) {
+        editInicio->setText(outcome->entry->start);
+        editFim->setText(outcome->entry->end);
+    } else if (outcome->emptyEntry) {
+        editInicio->clear();
+        editFim->clear();
+    }
+    if (outcome->recalculate) {
+        Recalculate();
+    }
+}
+
+void TfrmTarvell::CopyTable()
+{
+    auto mime = std::make_unique<QMimeData>();
+    mime->setText(QString::fromStdString(TableAsTabSeparated(table_)));
+    mime->setHtml(QString::fromStdString(TableAsHtml(table_)));
+    QGuiApplication::clipboard()->setMimeData(mime.release());
 }
 
 } // namespace tarvell::ui
