@@ -45,19 +45,24 @@ char* AppendTwoDigits(char* out, char* end, std::int64_t value)
 
 std::string FormatDuration(std::int64_t minutes, DisplayMode mode)
 {
+    DurationBuffer buffer{};
+    return std::string(FormatDurationInto(minutes, mode, buffer));
+}
+
+std::string_view FormatDurationInto(std::int64_t minutes, DisplayMode mode, DurationBuffer& buffer)
+{
     const std::int64_t hours = minutes / 60; // truncates toward zero
     const auto rest = static_cast<int>(minutes - hours * 60);
     const bool centesimal = mode == DisplayMode::Centesimal;
 
     // Two signed 64-bit numbers and a separator: at most 41 characters.
-    std::array<char, 48> buffer{};
     char* const end = buffer.data() + buffer.size();
     char* out = AppendTwoDigits(buffer.data(), end, hours);
     *out++ = centesimal ? '.' : ':';
     const int hundredthsIndex = rest + 59;
     out =
         AppendTwoDigits(out, end, centesimal ? kHundredths[static_cast<std::size_t>(hundredthsIndex)] : rest);
-    return std::string(buffer.data(), out);
+    return {buffer.data(), static_cast<std::size_t>(out - buffer.data())};
 }
 
 } // namespace tarvell

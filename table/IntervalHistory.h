@@ -68,8 +68,8 @@ private:
 
     struct Step {
         Kind kind = Kind::Add;
-        int row = 0;                      // Add and Pick: the interval's row
-        std::vector<Interval> intervals;  // Add and Pick: one; Clear: every one removed
+        int row = 0;                     // Add and Pick: the interval's row
+        std::vector<Interval> intervals; // Add and Pick: one; Clear: every one removed
         EntryTexts entryBefore;
     };
 

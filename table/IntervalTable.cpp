@@ -15,7 +15,23 @@ void IntervalTableObserver::RowsChanged(int firstRow, int lastRow)
     }
 }
 
-IntervalTable::IntervalTable() : rows_(2) {}
+IntervalTable::IntervalTable()
+{
+    SetRowCountQuietly(2);
+}
+
+void IntervalTable::SetRowCountQuietly(int rows)
+{
+    const auto count = static_cast<std::size_t>(rows);
+    if (count < rows_.size()) {
+        rows_.resize(count);
+        return;
+    }
+    rows_.reserve(count);
+    while (rows_.size() < count) {
+        rows_.push_back(std::make_unique<Row>());
+    }
+}
 
 void IntervalTable::SetRowCount(int rows)
 {
@@ -25,7 +41,7 @@ void IntervalTable::SetRowCount(int rows)
     if (rows == RowCount()) {
         return;
     }
-    rows_.resize(static_cast<std::size_t>(rows));
+    SetRowCountQuietly(rows);
     batchLast_ = std::min(batchLast_, rows - 1);
     if (observer_ != nullptr) {
         observer_->RowCountChanged(rows);
@@ -35,13 +51,15 @@ void IntervalTable::SetRowCount(int rows)
 const std::string& IntervalTable::Cell(int col, int row) const
 {
     CheckCell(col, row);
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    return (*rows_[static_cast<std::size_t>(row)])[static_cast<std::size_t>(col)];
 }
 
-void IntervalTable::SetCell(int col, int row, std::string text)
+void IntervalTable::SetCell(int col, int row, std::string_view text)
 {
     CheckCell(col, row);
-    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
+    // Assigned in place: a pass writes three short texts per row, and each
+    // temporary string on the way would cost a copy of its own.
+    (*rows_[static_cast<std::size_t>(row)])[static_cast<std::size_t>(col)].assign(text);
     if (batchDepth_ > 0) {
         NoteChangedRow(row);
     } else if (observer_ != nullptr) {
@@ -53,7 +71,7 @@ void IntervalTable::CopyRow(int from, int to)
 {
     CheckCell(0, from);
     CheckCell(0, to);
-    rows_[static_cast<std::size_t>(to)] = rows_[static_cast<std::size_t>(from)];
+    *rows_[static_cast<std::size_t>(to)] = *rows_[static_cast<std::size_t>(from)];
     if (batchDepth_ > 0) {
         NoteChangedRow(to);
     } else if (observer_ != nullptr) {
@@ -66,7 +84,7 @@ void IntervalTable::InsertRow(int row)
     if (row < 0 || row > RowCount()) {
         throw std::out_of_range("IntervalTable: row outside the table");
     }
-    rows_.insert(rows_.begin() + row, Row{});
+    rows_.insert(rows_.begin() + row, std::make_unique<Row>());
     NotifyMovedRows(row);
 }
 

@@ -3,7 +3,9 @@
 #include "table/TableLayout.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvell {
@@ -45,8 +47,8 @@ public:
 
     const std::string& Cell(int col, int row) const;
     const std::string& Cell(Column col, int row) const { return Cell(ColumnIndex(col), row); }
-    void SetCell(int col, int row, std::string text);
-    void SetCell(Column col, int row, std::string text) { SetCell(ColumnIndex(col), row, std::move(text)); }
+    void SetCell(int col, int row, std::string_view text);
+    void SetCell(Column col, int row, std::string_view text) { SetCell(ColumnIndex(col), row, text); }
     // Row `to` takes all six texts of row `from`.
     void CopyRow(int from, int to);
     // A row of empty cells comes in before row `row` (0..RowCount()); the rows
@@ -66,12 +68,16 @@ public:
 
 private:
     using Row = std::array<std::string, ColCount>;
+    // Each row on its own, so that an insertion or removal near the top of a
+    // long table moves pointers rather than six strings per row below it.
+    using RowPointer = std::unique_ptr<Row>;
 
+    void SetRowCountQuietly(int rows);
     void CheckCell(int col, int row) const;
     void NoteChangedRow(int row);
     void NotifyMovedRows(int firstRow) const;
 
-    std::vector<Row> rows_;
+    std::vector<RowPointer> rows_;
     IntervalTableObserver* observer_ = nullptr;
     int batchDepth_ = 0;
     int batchFirst_ = 0; // rows written in the open batch; none while first > last

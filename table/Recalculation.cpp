@@ -31,9 +31,10 @@ NightRule ConvertForPass(const IntervalTable& table, const NightPeriod& night)
 
 void WriteDurations(IntervalTable& table, int row, DisplayMode mode, std::int64_t day, std::int64_t night)
 {
-    table.SetCell(Column::Day, row, FormatDuration(day, mode));
-    table.SetCell(Column::Night, row, FormatDuration(night, mode));
-    table.SetCell(Column::Total, row, FormatDuration(day + night, mode));
+    DurationBuffer buffer;
+    table.SetCell(Column::Day, row, FormatDurationInto(day, mode, buffer));
+    table.SetCell(Column::Night, row, FormatDurationInto(night, mode, buffer));
+    table.SetCell(Column::Total, row, FormatDurationInto(day + night, mode, buffer));
 }
 
 } // namespace
@@ -60,9 +61,10 @@ void RecalculateTable(IntervalTable& table, DisplayMode mode, const NightPeriod&
             WriteDurations(table, row, mode, split.dayMinutes, split.nightMinutes);
         }
     }
-    table.SetCell(Column::Day, totalsRow, FormatDuration(sums.day, mode));
-    table.SetCell(Column::Night, totalsRow, FormatDuration(sums.night, mode));
-    table.SetCell(Column::Total, totalsRow, FormatDuration(sums.total, mode));
+    DurationBuffer buffer;
+    table.SetCell(Column::Day, totalsRow, FormatDurationInto(sums.day, mode, buffer));
+    table.SetCell(Column::Night, totalsRow, FormatDurationInto(sums.night, mode, buffer));
+    table.SetCell(Column::Total, totalsRow, FormatDurationInto(sums.total, mode, buffer));
 }
 
 } // namespace tarvell

@@ -1,23 +1,30 @@
 #include "table/TableOperations.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 namespace tarvell {
 
-// The scan runs from the last interval row up and stops at the first row that
-// is not greater: an entry in sorted order costs one comparison.
+// Below every row whose pair is not greater than start..end. The interval rows
+// are always sorted (only InsertInterval adds rows, and nothing reorders
+// them), so halving the range finds the row that a scan from the last
+// interval row upward stops below, in a few dozen comparisons however long
+// the table is.
 int InsertionRow(const IntervalTable& table, std::string_view start, std::string_view end)
 {
-    int row = table.RowCount() - 2;
-    while (row > 0) {
-        const std::string& rowStart = table.Cell(Column::Start, row);
-        if (rowStart < start || (rowStart == start && table.Cell(Column::End, row) <= end)) {
-            break;
+    int low = 1;                     // first row that may be greater
+    int high = table.RowCount() - 1; // one past the last interval row
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const std::string& rowStart = table.Cell(Column::Start, middle);
+        if (rowStart < start || (rowStart == start && table.Cell(Column::End, middle) <= end)) {
+            low = middle + 1;
+        } else {
+            high = middle;
         }
-        --row;
     }
-    return row + 1;
+    return std::max(low, 1);
 }
 
 void InsertInterval(IntervalTable& table, std::string_view start, std::string_view end)

@@ -7,7 +7,8 @@
 namespace tarvell {
 
 // The row InsertInterval puts start..end in: below every interval whose pair
-// is smaller or equal, so equal pairs keep their order of entry.
+// is smaller or equal, so equal pairs keep their order of entry. For a table
+// with at least its header and totals rows.
 int InsertionRow(const IntervalTable& table, std::string_view start, std::string_view end);
 
 // Inserts start..end in sorted position and appends a new totals row. The

@@ -59,14 +59,21 @@ std::unique_ptr<TfrmTarvell> FilledWindow(int rows)
         std::string start = RandomClockTime(random);
         intervals.emplace_back(std::move(start), RandomClockTime(random));
     }
-    // In sorted order every insertion lands at the bottom: filling stays cheap.
+    // Written straight into the rows in sorted order, as InsertInterval would
+    // leave them, with one change of the row count; the radio buttons' passes
+    // below fill in the durations.
     std::sort(intervals.begin(), intervals.end());
     tarvell::IntervalTable& table = tarvell::ui::WindowTableAccess::Table(*w);
+    table.SetRowCount(rows + 2);
     {
         const tarvell::TableBatch batch(table);
+        int row = 1;
         for (const auto& [start, end] : intervals) {
-            tarvell::InsertInterval(table, start, end);
+            table.SetCell(tarvell::Column::Start, row, start);
+            table.SetCell(tarvell::Column::End, row, end);
+            ++row;
         }
+        table.SetCell(tarvell::Column::End, row, tarvell::kTotalsLabel);
     }
     QTest::mouseClick(w->rbCentesimal, Qt::LeftButton);
     QTest::mouseClick(w->rbMinutos, Qt::LeftButton);

@@ -127,7 +127,8 @@ TEST(IntervalHistory, UndoAndRedoGiveBackEveryEarlierMoment)
                 session.Add(times[random() % times.size()], times[random() % times.size()]);
                 model.Change(before);
             } else if (choice < 5 && session.Intervals() > 0) {
-                session.Pick(1 + static_cast<int>(random() % static_cast<std::mt19937::result_type>(session.Intervals())));
+                session.Pick(1 + static_cast<int>(
+                                     random() % static_cast<std::mt19937::result_type>(session.Intervals())));
                 model.Change(before);
             } else if (choice == 5 && session.Intervals() > 0) {
                 session.Clear();

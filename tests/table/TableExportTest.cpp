@@ -1,5 +1,5 @@
-#include "table/Recalculation.h"
 #include "table/TableExport.h"
+#include "table/Recalculation.h"
 #include "table/TableOperations.h"
 #include "tests/table/TableTestSupport.h"
 

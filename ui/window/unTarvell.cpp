@@ -226,17 +226,19 @@ void TfrmTarvell::SetTabOrder()
 
 void TfrmTarvell::BuildShortcuts()
 {
-    auto make = [this](const char* name, QWidget* owner, Qt::ShortcutContext context, QList<QKeySequence> keys) {
-        auto* shortcut = new QShortcut(owner);
-        shortcut->setObjectName(QString::fromLatin1(name));
-        shortcut->setKeys(keys);
-        shortcut->setContext(context);
-        return shortcut;
-    };
+    auto make =
+        [this](const char* name, QWidget* owner, Qt::ShortcutContext context, QList<QKeySequence> keys) {
+            auto* shortcut = new QShortcut(owner);
+            shortcut->setObjectName(QString::fromLatin1(name));
+            shortcut->setKeys(keys);
+            shortcut->setContext(context);
+            return shortcut;
+        };
     scDesfazer = make("scDesfazer", this, Qt::WindowShortcut, QKeySequence::keyBindings(QKeySequence::Undo));
     // Both usual redo keys, whatever the platform's own binding is.
     QList<QKeySequence> redo = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
         if (!redo.contains(key)) {
             redo.append(key);
         }
@@ -246,8 +248,8 @@ void TfrmTarvell::BuildShortcuts()
         make("scCopiarGrade", GridHoras, Qt::WidgetShortcut, QKeySequence::keyBindings(QKeySequence::Copy));
     scCopiarTabela =
         make("scCopiarTabela", this, Qt::WindowShortcut, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
-    GridHoras->setAccessibleDescription(
-        QStringLiteral("Ctrl+C copia a tabela; Ctrl+Z desfaz e Ctrl+Shift+Z refaz a última alteração dos intervalos."));
+    GridHoras->setAccessibleDescription(QStringLiteral(
+        "Ctrl+C copia a tabela; Ctrl+Z desfaz e Ctrl+Shift+Z refaz a última alteração dos intervalos."));
 }
 
 void TfrmTarvell::ConnectHandlers()

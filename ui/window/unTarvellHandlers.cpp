@@ -4,8 +4,8 @@
 #include "ui/window/unTarvell.h"
 
 #include "core/ClockTime.h"
-#include "table/TableLayout.h"
 #include "table/TableExport.h"
+#include "table/TableLayout.h"
 #include "table/TableOperations.h"
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/clockfield/FocusControl.h"

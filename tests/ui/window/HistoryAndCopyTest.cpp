@@ -238,7 +238,8 @@ void HistoryAndCopyTest::copyPutsTheWholeTableOnTheClipboard()
     QVERIFY(html.startsWith(QStringLiteral("<table>\n<tr><th>Inicio</th><th>Fim</th>")));
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : lines.mid(1)) {
-        const QString row = QStringLiteral("<tr><td>") + line.split(QLatin1Char('\t')).join(QStringLiteral("</td><td>")) +
+        const QString row = QStringLiteral("<tr><td>") +
+                            line.split(QLatin1Char('\t')).join(QStringLiteral("</td><td>")) +
                             QStringLiteral("</td></tr>");
         QVERIFY2(html.contains(row), qPrintable(row));
     }
