@@ -1,10 +1,8 @@
 #!/usr/bin/python3
 """Roads through the real program on a real X display.
 
-Each road starts a fresh program, drives it with real X input (XTEST, through
-xdotool) and reads the window back the way a screen reader does, over AT-SPI:
-field texts and selections, the focused control, the table's cells and the
-message boxes. Nothing here looks inside the program.
+Each road starts a fresh program, drives it with real X input and reads the
+window back the way a screen reader does (window_driver.py).
 
     desktop_roads.py PROGRAM SCREENSHOT_DIR [ROAD...]
 
@@ -19,16 +17,23 @@ import sys
 import time
 import traceback
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-import pyatspi  # noqa: E402
-
-WAIT_SECONDS = 5.0
-POLL_SECONDS = 0.05
-KEY_DELAY_MS = "15"
+from window_driver import (
+    ADD_BUTTON,
+    CLEAR_BUTTON,
+    END_FIELD,
+    NIGHT_END_FIELD,
+    NIGHT_START_FIELD,
+    START_FIELD,
+    WAIT_SECONDS,
+    DriveFailure,
+    RunningProgram,
+    add_by_keys,
+    click_at,
+    holds_within,
+    press,
+    type_text,
+    wait_for,
+)
 
 HEADER = ["Inicio", "Fim", "Diurno", "Noturno", "Total", ""]
 BLANK_ROW = [""] * 6
@@ -43,216 +48,8 @@ TOTAL_EVENING = ["", "Total", "02:00", "01:43", "03:43", ""]
 TOTAL_MORNING_EVENING = ["", "Total", "06:00", "01:43", "07:43", ""]
 TOTAL_THREE = ["", "Total", "10:45", "01:43", "12:28", ""]
 
-START_FIELD = "Início"
-END_FIELD = "Fim"
-NIGHT_START_FIELD = "Início do período noturno"
-NIGHT_END_FIELD = "Fim do período noturno"
-ADD_BUTTON = "Adicionar"
-CLEAR_BUTTON = "Limpar"
-CLOSE_BUTTON = "Fechar"
-TABLE = "Horas"
-
 INVALID_TIME = "Horário inválido !"
 INVALID_INPUT = "Invalid input value.  Use escape key to abandon changes."
-
-
-class RoadFailure(Exception):
-    """A road did not reach what it expected; the message says what was read."""
-
-
-def wait_for(what, probe, seconds=WAIT_SECONDS):
-    """Polls probe() until it returns (True, reading); fails with the last reading."""
-    deadline = time.monotonic() + seconds
-    while True:
-        done, reading = probe()
-        if done:
-            return reading
-        if time.monotonic() > deadline:
-            raise RoadFailure(f"{what}: read {reading!r}")
-        time.sleep(POLL_SECONDS)
-
-
-def holds_within(condition, seconds):
-    """Whether condition() becomes true within the time given."""
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(POLL_SECONDS)
-    return True
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
-
-
-def type_text(text):
-    xdotool("type", "--delay", KEY_DELAY_MS, text)
-
-
-def press(*keys):
-    xdotool("key", "--delay", KEY_DELAY_MS, *keys)
-
-
-def move_pointer_away():
-    """To the screen's corner, so that no tooltip opens over the window."""
-    xdotool("mousemove", "0", "0")
-
-
-def click_at(x, y):
-    # The server handles fake input in order: the press lands where the move
-    # went. (Waiting for the move with --sync hangs when no move is needed.)
-    xdotool("mousemove", str(x), str(y), "click", "1")
-    move_pointer_away()
-
-
-def centre_of(accessible):
-    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x + box.width // 2, box.y + box.height // 2
-
-
-def descendants(accessible):
-    for index in range(accessible.childCount):
-        child = accessible.getChildAtIndex(index)
-        if child is None or child.getRoleName() == "table cell":
-            continue
-        yield child
-        yield from descendants(child)
-
-
-class RunningProgram:
-    """One instance of the program and what AT-SPI shows of it."""
-
-    def __init__(self, program):
-        move_pointer_away()
-        self.process = subprocess.Popen([program], stdin=subprocess.DEVNULL)
-        self.application = wait_for("the program on the accessibility bus", self._find_application, 15.0)
-        # Read every property afresh: the polls below must see the window as it is now.
-        self.application.set_cache_mask(Atspi.Cache.NONE)
-        wait_for("the window active with the focus in the start field", self._ready)
-        self._controls = {}
-
-    def _find_application(self):
-        if self.process.poll() is not None:
-            raise RoadFailure(f"the program ended at start with code {self.process.returncode}")
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            application = desktop.getChildAtIndex(index)
-            if application is not None and application.get_process_id() == self.process.pid:
-                return True, application
-        return False, "no application with the program's process id"
-
-    def _ready(self):
-        window = self.main_window()
-        if window is None or not window.getState().contains(pyatspi.STATE_ACTIVE):
-            return False, "window not active"
-        return self.focused() == f"text {START_FIELD!r}", self.focused()
-
-    def top_levels(self):
-        return [self.application.getChildAtIndex(i) for i in range(self.application.childCount)]
-
-    def main_window(self):
-        for window in self.top_levels():
-            if window is not None and window.getRoleName() != "alert" and window.name == "Tarvell":
-                return window
-        return None
-
-    def control(self, role, name):
-        key = (role, name)
-        if key not in self._controls:
-            found = [a for a in descendants(self.main_window()) if a.getRoleName() == role and a.name == name]
-            if len(found) != 1:
-                raise RoadFailure(f"expected one {role} named {name!r}, found {len(found)}")
-            self._controls[key] = found[0]
-        return self._controls[key]
-
-    def focused(self):
-        """The focused control as 'role name', or what holds the focus instead."""
-        for window in self.top_levels():
-            if window is None:
-                continue
-            if window.getRoleName() == "alert" and window.getState().contains(pyatspi.STATE_ACTIVE):
-                return "the message box"
-            for accessible in descendants(window):
-                if accessible.getState().contains(pyatspi.STATE_FOCUSED):
-                    return f"{accessible.getRoleName()} {accessible.name!r}"
-        return "nothing"
-
-    # Fields.
-
-    def field_text(self, name):
-        return self.control("text", name).queryText().getText(0, -1)
-
-    def field_selection(self, name):
-        text = self.control("text", name).queryText()
-        return [tuple(text.getSelection(i)) for i in range(text.getNSelections())]
-
-    def field_caret(self, name):
-        return self.control("text", name).queryText().caretOffset
-
-    def field_reading(self, name):
-        return {
-            "text": self.field_text(name),
-            "selection": self.field_selection(name),
-            "caret": self.field_caret(name),
-            "focus": self.focused(),
-        }
-
-    # Table.
-
-    def table(self):
-        return self.control("table", TABLE).queryTable()
-
-    def header(self):
-        table = self.table()
-        return [table.getColumnHeader(col).name for col in range(table.nColumns)]
-
-    def rows(self):
-        table = self.table()
-        return [[table.getAccessibleAt(row, col).name for col in range(table.nColumns)] for row in range(table.nRows)]
-
-    def row_centre(self, row):
-        return centre_of(self.table().getAccessibleAt(row, 0))
-
-    # Buttons.
-
-    def click_button(self, name):
-        click_at(*centre_of(self.control("push button", name)))
-
-    # Message boxes.
-
-    def alert(self):
-        for window in self.top_levels():
-            if window is not None and window.getRoleName() == "alert":
-                return window
-        return None
-
-    def alert_reading(self):
-        box = self.alert()
-        if box is None:
-            return None
-        labels = [a.name for a in descendants(box) if a.getRoleName() == "label"]
-        buttons = [a.name for a in descendants(box) if a.getRoleName() == "push button"]
-        return {"title": box.name, "labels": labels, "buttons": buttons}
-
-    def close(self):
-        """Closes the window with its Close button and checks the exit code."""
-        self.click_button(CLOSE_BUTTON)
-        try:
-            code = self.process.wait(timeout=WAIT_SECONDS)
-        except subprocess.TimeoutExpired as timeout:
-            raise RoadFailure("the window did not close on the Close button") from timeout
-        if code != 0:
-            raise RoadFailure(f"the program ended with code {code}")
-
-    def kill(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=2)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
 
 
 # Conditions to wait for.
@@ -297,13 +94,6 @@ def expect_focus_with_whole_text(program, field, what):
     return program.field_reading(field)
 
 
-def add_by_keys(start, end):
-    type_text(start)
-    press("Return")
-    type_text(end)
-    press("Return", "Return")
-
-
 def add_intervals(program, intervals, rows):
     for start, end in intervals:
         add_by_keys(start, end)
@@ -320,7 +110,7 @@ def retype_after_warning(program, field, retyped, shown):
         lambda: (program.field_text(field) == shown, program.field_text(field)),
     )
     if before["selection"] != [(0, 5)]:
-        raise RoadFailure(f"{field!r} after the warning had not its whole text selected: {before}")
+        raise DriveFailure(f"{field!r} after the warning had not its whole text selected: {before}")
 
 
 # The roads.
@@ -346,7 +136,7 @@ def one_interval_by_keys(program):
     expect_empty_entry(program, "after the interval")
     reading = program.field_reading(START_FIELD)
     if reading["selection"] != [(0, 5)]:
-        raise RoadFailure(f"the start field after the interval had not its whole text selected: {reading}")
+        raise DriveFailure(f"the start field after the interval had not its whole text selected: {reading}")
 
 
 @road(ROADS)
@@ -372,7 +162,7 @@ def mistyped_end_retyped(program):
     close_alert_with_return(program)
     retype_after_warning(program, END_FIELD, "1200", "12:00")
     if program.field_text(START_FIELD) != "08:00":
-        raise RoadFailure(f"the start field after the warning: read {program.field_text(START_FIELD)!r}")
+        raise DriveFailure(f"the start field after the warning: read {program.field_text(START_FIELD)!r}")
     press("Return", "Return")
     expect_table(program, [ROW_MORNING, ["", "Total", "04:00", "00:00", "04:00", ""]], "the table after the corrected interval")
     expect_empty_entry(program, "after the corrected interval")
@@ -402,7 +192,7 @@ def night_field_refused_then_put_back(program):
     press("Tab")
     wait_for("the focus after Tab", lambda: (program.focused() == f"text {NIGHT_END_FIELD!r}", program.focused()))
     if program.alert() is not None:
-        raise RoadFailure(f"a message box after Tab: {program.alert_reading()}")
+        raise DriveFailure(f"a message box after Tab: {program.alert_reading()}")
     expect_table(program, [ROW_EVENING, TOTAL_EVENING], "the table after leaving the night field")
 
 
@@ -470,7 +260,7 @@ def undo_redo_and_copy(program):
     wait_for("the copied rows", lambda: ((clipboard(None) or "").splitlines() == expected, clipboard(None)))
     html = clipboard("text/html") or ""
     if "<table" not in html:
-        raise RoadFailure(f"the copied rows as HTML: read {html!r}")
+        raise DriveFailure(f"the copied rows as HTML: read {html!r}")
 
 
 def screenshot(directory, name):
@@ -487,7 +277,7 @@ def run_road(name, function, program_path, screenshot_dir):
         function(program)
         program.close()
     except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
-        if not isinstance(failure, RoadFailure):
+        if not isinstance(failure, DriveFailure):
             traceback.print_exc()
         path = screenshot(screenshot_dir, name)
         focus = ""
