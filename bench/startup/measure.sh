@@ -17,5 +17,5 @@ cmake --build "$build" --target Tarvell tarvell_bare_window -j "$(nproc)"
 # shellcheck source=scripts/lib/desktop-session.sh
 source "$root/scripts/lib/desktop-session.sh"
 trap desktop_session_stop EXIT
-desktop_session_start --size 1280x1024
+desktop_session_start --no-window-manager
 /usr/bin/python3 "$here/measure_startup.py" "$build/ui/Tarvell" "$build/bench/startup/tarvell_bare_window" "$@"

@@ -6,11 +6,14 @@
 Launches the two in turn, LAUNCHES times each (default 25, after one
 unmeasured launch of each), the order swapped every other round so neither
 always runs on the heels of the other. Each is started with
-TARVELL_FIRST_PAINT_PROBE set, prints the steady clock at its first painted
-window and its VmHWM line of /proc/self/status, and quits.
+TARVELL_FIRST_PAINT_PROBE set and, at its first painted window, prints the
+steady clock, its processor time and its VmHWM line of /proc/self/status,
+and quits.
 
-- Start-up: from just before the launch to that first paint, on the same
+- First paint: from just before the launch to that first paint, on the same
   clock (CLOCK_MONOTONIC, which steady_clock uses on Linux).
+- Processor time to the first paint, all threads: on a busy machine the
+  clock also counts the time spent waiting for a processor; this does not.
 - Peak memory: VmHWM, the peak resident set, read by the process itself just
   before it quits; read from outside, the file of a process that is exiting
   may already be gone.
@@ -24,10 +27,11 @@ import sys
 import time
 
 GOAL_RATIO = 1.10
+FIGURES = [("first paint", "ms"), ("processor time", "ms"), ("peak memory", "MiB")]
 
 
 def launch(path):
-    """Runs the program once; returns (milliseconds to the first paint, peak memory in MiB)."""
+    """Runs the program once; returns (ms to the first paint, processor ms, peak memory in MiB)."""
     environment = dict(os.environ, TARVELL_FIRST_PAINT_PROBE="1")
     read_end, write_end = os.pipe()
     actions = [(os.POSIX_SPAWN_DUP2, write_end, 1), (os.POSIX_SPAWN_CLOSE, read_end)]
@@ -35,17 +39,17 @@ def launch(path):
     pid = os.posix_spawn(path, [path], environment, file_actions=actions)
     os.close(write_end)
     with os.fdopen(read_end) as output:
-        words = output.read().split()
+        report = dict(line.split(None, 1) for line in output.read().splitlines() if line.strip())
     _, status = os.waitpid(pid, 0)
-    if os.waitstatus_to_exitcode(status) != 0 or words[:1] != ["first-paint"] or words[2:3] != ["VmHWM:"]:
-        raise RuntimeError(f"{path} did not report its first paint (status {status}, output {words})")
-    painted, peak_kib = int(words[1]), int(words[3])
-    return (painted - started) / 1e6, peak_kib / 1024
-
-
-def quartiles(values):
-    low, median, high = statistics.quantiles(values, n=4)
-    return low, median, high
+    try:
+        painted = int(report["first-paint"])
+        processor_us = int(report["processor-us"])
+        peak_kib = int(report["VmHWM:"].split()[0])
+    except (KeyError, ValueError) as missing:
+        raise RuntimeError(f"{path} gave no full report (status {status}, report {report})") from missing
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise RuntimeError(f"{path} ended with status {status}")
+    return (painted - started) / 1e6, processor_us / 1e3, peak_kib / 1024
 
 
 def main(arguments):
@@ -64,20 +68,18 @@ def main(arguments):
         for path in order:
             samples[path].append(launch(path))
 
+    print(f"{launches} launches each, alternating; medians, with the quartiles in brackets")
     medians = {}
-    print(f"{launches} launches each, alternating; first paint (ms) and peak memory VmHWM (MiB)")
     for path in (program, bare):
-        times = [t for t, _ in samples[path]]
-        memory = [m for _, m in samples[path]]
-        low, median, high = quartiles(times)
-        medians[path] = (median, statistics.median(memory))
-        print(
-            f"  {names[path]:<12} first paint median {median:7.1f} ms (quartiles {low:.1f} to {high:.1f}), "
-            f"peak memory median {medians[path][1]:6.1f} MiB (range {min(memory):.1f} to {max(memory):.1f})"
-        )
-    time_ratio = medians[program][0] / medians[bare][0]
-    memory_ratio = medians[program][1] / medians[bare][1]
-    print(f"  ratio program/bare: first paint {time_ratio:.2f}, peak memory {memory_ratio:.2f} (goal: at most {GOAL_RATIO:.2f})")
+        columns = list(zip(*samples[path]))
+        medians[path] = [statistics.median(column) for column in columns]
+        figures = []
+        for (figure, unit), column in zip(FIGURES, columns):
+            low, median, high = statistics.quantiles(column, n=4)
+            figures.append(f"{figure} {median:.1f} {unit} ({low:.1f} to {high:.1f})")
+        print(f"  {names[path]:<12} " + ", ".join(figures))
+    ratios = [f"{figure} {mine / floor:.2f}" for (figure, _), mine, floor in zip(FIGURES, medians[program], medians[bare])]
+    print(f"  ratio program/bare: {', '.join(ratios)} (goal: first paint and peak memory at most {GOAL_RATIO:.2f})")
     return 0
 
 

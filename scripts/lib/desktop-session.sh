@@ -3,7 +3,7 @@
 # of its own, a private D-Bus session bus and, when asked, the openbox window
 # manager. Source this file, then:
 #
-#   desktop_session_start [--window-manager] [--accessibility] [--size WxH]
+#   desktop_session_start [--window-manager | --no-window-manager] [--accessibility]
 #   desktop_session_track COMMAND...   # runs COMMAND in the background, ended by stop
 #   desktop_session_stop               # ends everything started here
 #
@@ -39,12 +39,12 @@ desktop_session_track() {
 }
 
 desktop_session_start() {
-    local window_manager=0 accessibility=0 size=1280x1024
+    local window_manager=0 accessibility=0
     while (($# > 0)); do
         case $1 in
             --window-manager) window_manager=1 ;;
+            --no-window-manager) window_manager=0 ;;
             --accessibility) accessibility=1 ;;
-            --size) size=$2; shift ;;
             *) echo "desktop_session_start: unknown option $1" >&2; return 2 ;;
         esac
         shift
@@ -57,7 +57,7 @@ desktop_session_start() {
     # -displayfd: the server picks a free display itself and names it once it
     # accepts connections. -noreset: it must not reset whenever its last
     # client goes, or the next one fails to connect during the reset.
-    desktop_session_track Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${size}x24" \
+    desktop_session_track Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
         3>"$desktop_session_dir/display" 2>"$desktop_session_dir/xvfb.log"
     if ! desktop_session_wait_line "$desktop_session_dir/display" 100; then
         echo "Xvfb did not start:" >&2

@@ -102,13 +102,13 @@ class RunningProgram:
     """One instance of the program and what AT-SPI shows of it."""
 
     def __init__(self, program):
+        self._controls = {}
         move_pointer_away()
         self.process = subprocess.Popen([program], stdin=subprocess.DEVNULL)
         self.application = wait_for("the program on the accessibility bus", self._find_application, 15.0)
         # Read every property afresh: the polls below must see the window as it is now.
         self.application.set_cache_mask(Atspi.Cache.NONE)
         wait_for("the window active with the focus in the start field", self._ready)
-        self._controls = {}
 
     def _find_application(self):
         if self.process.poll() is not None:

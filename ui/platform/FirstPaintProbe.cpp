@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -41,8 +42,12 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
 void FirstPaintProbe::Report()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("first-paint %lld\n%s\n",
+    // Processor time of all threads so far: unlike the clock, it does not
+    // grow when other work on the machine delays the program.
+    const std::clock_t processor = std::clock();
+    std::printf("first-paint %lld\nprocessor-us %lld\n%s\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                static_cast<long long>(processor) * 1'000'000 / CLOCKS_PER_SEC,
                 PeakMemoryLine().c_str());
     std::fflush(stdout);
     QCoreApplication::quit();
