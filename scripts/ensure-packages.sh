@@ -8,8 +8,11 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy
     fonts-liberation2
-    xvfb xauth xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
     desktop-file-utils appstream
+    # The real program on a display of its own (scripts/lib/desktop-session.sh):
+    # the desktop roads, the start-up benchmark and the screenshot.
+    xvfb openbox x11-utils dbus-daemon xdotool imagemagick xclip
+    at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Everything CI runs, in order: the build with warnings as errors and every
-# test; the format and lint checks; every test again under AddressSanitizer
+# test; the desktop roads through the Release program on a display of its
+# own; the format and lint checks; every test again under AddressSanitizer
 # and UndefinedBehaviorSanitizer; a short run of every fuzz target. Any
 # failure, sanitizer report or broken fuzz invariant ends it with a failure.
 set -euo pipefail
@@ -15,6 +16,7 @@ step() {
 }
 
 step "Build and tests (build/test)" normal.sh
+step "Desktop roads, Release program (build/release)" desktop.sh
 step "Format and lint" lint.sh
 step "Sanitizer build and tests (build/asan)" sanitized.sh
 step "Fuzz targets, short run (build/fuzz)" fuzz-smoke.sh

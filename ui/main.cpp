@@ -1,4 +1,5 @@
 #include "ui/platform/ApplicationSetUp.h"
+#include "ui/platform/FirstPaintProbe.h"
 #include "ui/window/unTarvell.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     tarvell::ui::SetUpApplication(app);
+    tarvell::ui::InstallFirstPaintProbeIfAsked();
 
     tarvell::ui::TfrmTarvell window;
     window.show();

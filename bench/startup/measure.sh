@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the Release program against a bare Qt
+# window of the same size showing one line of text, side by side on a display
+# of its own (Xvfb, no window manager, so nothing but the two programs paces
+# the mapping of the window).
+#
+#   bench/startup/measure.sh [LAUNCHES]     # default 25 launches each
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/../.." && pwd)
+"$root/scripts/ensure-packages.sh"
+
+build="$root/build/bench"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVELL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target Tarvell tarvell_bare_window -j "$(nproc)"
+
+# shellcheck source=scripts/lib/desktop-session.sh
+source "$root/scripts/lib/desktop-session.sh"
+trap desktop_session_stop EXIT
+desktop_session_start --no-window-manager
+/usr/bin/python3 "$here/measure_startup.py" "$build/ui/Tarvell" "$build/bench/startup/tarvell_bare_window" "$@"

@@ -1,0 +1,87 @@
+#!/usr/bin/python3
+"""Start-up time and peak memory of the program against a bare window.
+
+    measure_startup.py PROGRAM BARE_WINDOW [LAUNCHES]
+
+Launches the two in turn, LAUNCHES times each (default 25, after one
+unmeasured launch of each), the order swapped every other round so neither
+always runs on the heels of the other. Each is started with
+TARVELL_FIRST_PAINT_PROBE set and, at its first painted window, prints the
+steady clock, its processor time and its VmHWM line of /proc/self/status,
+and quits.
+
+- First paint: from just before the launch to that first paint, on the same
+  clock (CLOCK_MONOTONIC, which steady_clock uses on Linux).
+- Processor time to the first paint, all threads: on a busy machine the
+  clock also counts the time spent waiting for a processor; this does not.
+- Peak memory: VmHWM, the peak resident set, read by the process itself just
+  before it quits; read from outside, the file of a process that is exiting
+  may already be gone.
+
+Needs DISPLAY (scripts/lib/desktop-session.sh sets one up).
+"""
+
+import os
+import statistics
+import sys
+import time
+
+GOAL_RATIO = 1.10
+FIGURES = [("first paint", "ms"), ("processor time", "ms"), ("peak memory", "MiB")]
+
+
+def launch(path):
+    """Runs the program once; returns (ms to the first paint, processor ms, peak memory in MiB)."""
+    environment = dict(os.environ, TARVELL_FIRST_PAINT_PROBE="1")
+    read_end, write_end = os.pipe()
+    actions = [(os.POSIX_SPAWN_DUP2, write_end, 1), (os.POSIX_SPAWN_CLOSE, read_end)]
+    started = time.monotonic_ns()
+    pid = os.posix_spawn(path, [path], environment, file_actions=actions)
+    os.close(write_end)
+    with os.fdopen(read_end) as output:
+        report = dict(line.split(None, 1) for line in output.read().splitlines() if line.strip())
+    _, status = os.waitpid(pid, 0)
+    try:
+        painted = int(report["first-paint"])
+        processor_us = int(report["processor-us"])
+        peak_kib = int(report["VmHWM:"].split()[0])
+    except (KeyError, ValueError) as missing:
+        raise RuntimeError(f"{path} gave no full report (status {status}, report {report})") from missing
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise RuntimeError(f"{path} ended with status {status}")
+    return (painted - started) / 1e6, processor_us / 1e3, peak_kib / 1024
+
+
+def main(arguments):
+    if len(arguments) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, bare = arguments[0], arguments[1]
+    launches = int(arguments[2]) if len(arguments) > 2 else 25
+    names = {program: "program", bare: "bare window"}
+    samples = {program: [], bare: []}
+
+    launch(program)
+    launch(bare)
+    for round_number in range(launches):
+        order = (program, bare) if round_number % 2 == 0 else (bare, program)
+        for path in order:
+            samples[path].append(launch(path))
+
+    print(f"{launches} launches each, alternating; medians, with the quartiles in brackets")
+    medians = {}
+    for path in (program, bare):
+        columns = list(zip(*samples[path]))
+        medians[path] = [statistics.median(column) for column in columns]
+        figures = []
+        for (figure, unit), column in zip(FIGURES, columns):
+            low, median, high = statistics.quantiles(column, n=4)
+            figures.append(f"{figure} {median:.1f} {unit} ({low:.1f} to {high:.1f})")
+        print(f"  {names[path]:<12} " + ", ".join(figures))
+    ratios = [f"{figure} {mine / floor:.2f}" for (figure, _), mine, floor in zip(FIGURES, medians[program], medians[bare])]
+    print(f"  ratio program/bare: {', '.join(ratios)} (goal: first paint and peak memory at most {GOAL_RATIO:.2f})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
