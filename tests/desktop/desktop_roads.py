@@ -7,8 +7,7 @@ window back the way a screen reader does (window_driver.py).
     desktop_roads.py PROGRAM SCREENSHOT_DIR [ROAD...]
 
 Needs DISPLAY with a window manager and an accessibility-enabled D-Bus
-session, as tests/desktop/run.sh sets them up. Roads that need the undo and
-copy commands run only with TARVELL_DESKTOP_UNDO=1.
+session, as tests/desktop/run.sh sets them up.
 """
 
 import os
@@ -116,7 +115,6 @@ def retype_after_warning(program, field, retyped, shown):
 # The roads.
 
 ROADS = {}
-UNDO_ROADS = {}
 
 
 def road(registry):
@@ -231,7 +229,7 @@ def clipboard(target):
     return done.stdout.decode("utf-8", "replace") if done.returncode == 0 else None
 
 
-@road(UNDO_ROADS)
+@road(ROADS)
 def undo_redo_and_copy(program):
     rows = [ROW_MORNING, ROW_AFTERNOON, ROW_EVENING, TOTAL_THREE]
     add_intervals(program, [("2000", "2330"), ("0800", "1200"), ("1300", "1745")], rows)
@@ -301,16 +299,12 @@ def main(arguments):
         return 2
     program_path, screenshot_dir, wanted = arguments[0], arguments[1], arguments[2:]
     roads = dict(ROADS)
-    if os.environ.get("TARVELL_DESKTOP_UNDO") == "1":
-        roads.update(UNDO_ROADS)
-    else:
-        print(f"skipped road {', '.join(UNDO_ROADS)} (set TARVELL_DESKTOP_UNDO=1 to run)")
     if wanted:
-        unknown = [name for name in wanted if name not in ROADS and name not in UNDO_ROADS]
+        unknown = [name for name in wanted if name not in ROADS]
         if unknown:
             print(f"no such road: {', '.join(unknown)}", file=sys.stderr)
             return 2
-        roads = {name: {**ROADS, **UNDO_ROADS}[name] for name in wanted}
+        roads = {name: ROADS[name] for name in wanted}
     os.makedirs(screenshot_dir, exist_ok=True)
     for old in os.listdir(screenshot_dir):
         if old.startswith("desktop-") and old.endswith(".png"):
