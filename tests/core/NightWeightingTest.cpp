@@ -1,4 +1,5 @@
 #include "core/NightWeighting.h"
+#include "tests/reference/ReferenceDayNight.h"
 
 #include <gtest/gtest.h>
 
@@ -206,12 +207,9 @@ TEST(NightWeighting, MatchesX87LongDouble)
     }
     for (const std::int32_t weight : SpreadOfWeights()) {
         const extended::Value factor = WeightFactor(weight);
-        volatile long double w = weight;
-        const long double f = w / 10000.0L + 1.0L;
-        ASSERT_EQ(ToLongDouble(factor), f) << "weight " << weight;
+        ASSERT_EQ(ToLongDouble(factor), reference::ReferenceWeightFactor(weight)) << "weight " << weight;
         for (std::int32_t minutes = 0; minutes < 1440; ++minutes) {
-            volatile long double n = minutes;
-            ASSERT_EQ(WeightedMinutes(factor, minutes), static_cast<std::int64_t>(std::nearbyint(f * n)))
+            ASSERT_EQ(WeightedMinutes(factor, minutes), reference::ReferenceWeightedMinutes(weight, minutes))
                 << "weight " << weight << ", minutes " << minutes;
         }
     }

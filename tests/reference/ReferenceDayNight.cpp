@@ -36,11 +36,17 @@ ReferenceSplit ReferenceSplitMinutes(int start, int end, std::int64_t nightStart
     return split;
 }
 
-std::int64_t ReferenceWeightedMinutes(std::int32_t weight, std::int64_t night)
+long double ReferenceWeightFactor(std::int32_t weight)
 {
     // volatile keeps every step a separately rounded extended operation.
     volatile long double share = static_cast<long double>(weight) / 10000.0L;
     volatile long double factor = share + 1.0L;
+    return factor;
+}
+
+std::int64_t ReferenceWeightedMinutes(std::int32_t weight, std::int64_t night)
+{
+    volatile long double factor = ReferenceWeightFactor(weight);
     volatile long double product = factor * static_cast<long double>(night);
     return static_cast<std::int64_t>(std::nearbyint(static_cast<long double>(product)));
 }

@@ -15,6 +15,9 @@ struct ReferenceSplit {
 // [0, end) and [start, 1440); any other covers [start, end) of the same day.
 ReferenceSplit ReferenceSplitMinutes(int start, int end, std::int64_t nightStart, std::int64_t nightEnd);
 
+// weight / 10000 + 1 in the hardware's 80-bit extended type.
+long double ReferenceWeightFactor(std::int32_t weight);
+
 // The weighted night minutes computed by the hardware's 80-bit extended type:
 // (weight / 10000 + 1) * night, then to the nearest integer, ties to even.
 std::int64_t ReferenceWeightedMinutes(std::int32_t weight, std::int64_t night);
