@@ -1,4 +1,4 @@
-#include "ui/platform/ApplicationSetUp.h"
+#include "ui/app/ApplicationSetUp.h"
 #include "ui/platform/FirstPaintProbe.h"
 #include "ui/window/unTarvell.h"
 

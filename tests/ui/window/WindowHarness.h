@@ -4,9 +4,9 @@
 // through the application, and sees message boxes and beeps instead of
 // blocking on them.
 
+#include "ui/app/ApplicationSetUp.h"
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/grid/StringGrid.h"
-#include "ui/platform/ApplicationSetUp.h"
 #include "ui/platform/Beep.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/window/unTarvell.h"

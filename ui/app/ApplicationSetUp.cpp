@@ -1,4 +1,4 @@
-#include "ui/platform/ApplicationSetUp.h"
+#include "ui/app/ApplicationSetUp.h"
 
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/MessageBox.h"
