@@ -5,12 +5,12 @@ namespace {
 
 // A checkerboard anchored at the cell's corner keeps the dots alternating
 // round the corners as well as along the edges.
-bool IsDot(const GridBox& cell, int x, int y)
+bool IsDot(const PixelRect& cell, int x, int y)
 {
     return (x - cell.left + y - cell.top) % 2 == 0;
 }
 
-void AddIfDot(std::vector<Pixel>& dots, const GridBox& cell, int x, int y)
+void AddIfDot(std::vector<PixelPoint>& dots, const PixelRect& cell, int x, int y)
 {
     if (IsDot(cell, x, y)) {
         dots.push_back({x, y});
@@ -44,9 +44,9 @@ int TextTop(int cellTop)
     return cellTop + kTextInset;
 }
 
-std::vector<Pixel> FocusDots(const GridBox& cell)
+std::vector<PixelPoint> FocusDots(const PixelRect& cell)
 {
-    std::vector<Pixel> dots;
+    std::vector<PixelPoint> dots;
     if (cell.empty()) {
         return dots;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/grid/GridBox.h"
+#include "ui/platform/PixelGeometry.h"
 
 #include <vector>
 
@@ -39,15 +39,9 @@ inline constexpr int kTextInset = 2;
 int TextLeft(int cellRight, int textWidth);
 int TextTop(int cellTop);
 
-struct Pixel {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Pixel&, const Pixel&) = default;
-};
-
 // The dotted focus mark: every other pixel along the inside edge of the cell,
 // starting at its top-left pixel, each pixel once, so that inverting them all
 // twice leaves the cell as it was.
-std::vector<Pixel> FocusDots(const GridBox& cell);
+std::vector<PixelPoint> FocusDots(const PixelRect& cell);
 
 } // namespace tarvell::ui

@@ -1,6 +1,7 @@
 #include "ui/grid/CellPainter.h"
 
 #include "ui/grid/CellPaintRules.h"
+#include "ui/platform/QtPixels.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -39,7 +40,7 @@ void DrawFocusMark(QPainter& painter, const QRect& rect)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    for (const Pixel& dot : FocusDots({rect.left(), rect.top(), rect.width(), rect.height()})) {
+    for (const PixelPoint& dot : FocusDots(ToPixelRect(rect))) {
         painter.fillRect(dot.x, dot.y, 1, 1, Qt::white);
     }
     painter.restore();

@@ -38,7 +38,7 @@ int RowTop(const GridLayout& layout, int row)
     return layout.rowHeight + (row - layout.topRow) * layout.rowHeight;
 }
 
-GridBox CellBox(const GridLayout& layout, int col, int row)
+PixelRect CellBox(const GridLayout& layout, int col, int row)
 {
     return {ColumnLeft(layout, col),
             RowTop(layout, row),
@@ -151,15 +151,15 @@ bool HeaderOverlaps(const GridLayout& layout, int y0, int y1)
     return layout.rowCount > 0 && y0 < std::min(layout.rowHeight, layout.viewHeight) && y1 > 0;
 }
 
-std::vector<GridBox> UncoveredAreas(const GridLayout& layout)
+std::vector<PixelRect> UncoveredAreas(const GridLayout& layout)
 {
     const int shownRows = LastVisibleRow(layout) - layout.topRow + 1;
     const int coveredRight = std::max(0, TotalColumnsWidth(layout) - layout.scrollX);
     const int coveredBottom = std::min(layout.viewHeight, layout.rowHeight * (1 + shownRows));
-    std::vector<GridBox> areas;
-    const GridBox right{coveredRight, 0, layout.viewWidth - coveredRight, coveredBottom};
-    const GridBox below{0, coveredBottom, layout.viewWidth, layout.viewHeight - coveredBottom};
-    for (const GridBox& area : {right, below}) {
+    std::vector<PixelRect> areas;
+    const PixelRect right{coveredRight, 0, layout.viewWidth - coveredRight, coveredBottom};
+    const PixelRect below{0, coveredBottom, layout.viewWidth, layout.viewHeight - coveredBottom};
+    for (const PixelRect& area : {right, below}) {
         if (!area.empty()) {
             areas.push_back(area);
         }

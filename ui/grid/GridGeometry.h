@@ -1,7 +1,7 @@
 #pragma once
 
 #include "table/TableLayout.h"
-#include "ui/grid/GridBox.h"
+#include "ui/platform/PixelGeometry.h"
 
 #include <array>
 #include <optional>
@@ -40,7 +40,7 @@ int ColumnLeft(const GridLayout& layout, int col);
 // Viewport y of a row's top edge; rows above topRow lie under the header.
 int RowTop(const GridLayout& layout, int row);
 // The cell's box in viewport coordinates, whether or not it is in view.
-GridBox CellBox(const GridLayout& layout, int col, int row);
+PixelRect CellBox(const GridLayout& layout, int col, int row);
 
 // Non-fixed rows that fit whole below the header; may be 0 in a tiny view.
 int FullyVisibleRows(int viewHeight, int rowHeight);
@@ -66,6 +66,6 @@ bool HeaderOverlaps(const GridLayout& layout, int y0, int y1);
 
 // The parts of the viewport that no cell covers: right of the last column and
 // below the last row. At most two boxes, none empty.
-std::vector<GridBox> UncoveredAreas(const GridLayout& layout);
+std::vector<PixelRect> UncoveredAreas(const GridLayout& layout);
 
 } // namespace tarvell::ui

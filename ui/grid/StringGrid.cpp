@@ -3,6 +3,7 @@
 #include "ui/grid/GridAccessible.h"
 #include "ui/grid/GridKeyMoves.h"
 #include "ui/platform/GuardedCall.h"
+#include "ui/platform/QtPixels.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -20,11 +21,6 @@
 
 namespace tarvell::ui {
 namespace {
-
-QRect ToQRect(const GridBox& box)
-{
-    return {box.left, box.top, box.width, box.height};
-}
 
 std::optional<GridKey> GridKeyOf(int key)
 {
@@ -131,7 +127,7 @@ QRect StringGrid::cellRect(int col, int row) const
     if (row > 0 && row < layout.topRow) {
         return {};
     }
-    const GridBox box = CellBox(layout, col, row);
+    const PixelRect box = CellBox(layout, col, row);
     if (Intersect(box, {0, 0, layout.viewWidth, layout.viewHeight}).empty()) {
         return {};
     }
@@ -192,10 +188,10 @@ void StringGrid::paintCells(QPainter& painter, const QRegion& region)
     for (int row = rows.first; row <= rows.last; ++row) {
         paintRow(painter, layout, region, row, cols, active);
     }
-    const GridBox damaged{x0, y0, damage.width(), damage.height()};
+    const PixelRect damaged{x0, y0, damage.width(), damage.height()};
     const QColor window = viewport()->palette().color(QPalette::Base);
-    for (const GridBox& area : UncoveredAreas(layout)) {
-        const GridBox part = Intersect(area, damaged);
+    for (const PixelRect& area : UncoveredAreas(layout)) {
+        const PixelRect part = Intersect(area, damaged);
         if (!part.empty()) {
             painter.fillRect(ToQRect(part), window);
         }
@@ -367,7 +363,7 @@ void StringGrid::updateRow(int row)
     if (row < layout.topRow || row > LastVisibleRow(layout)) {
         return;
     }
-    const GridBox first = CellBox(layout, 0, row);
+    const PixelRect first = CellBox(layout, 0, row);
     viewport()->update(first.left, first.top, TotalColumnsWidth(layout), first.height);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/platform/AlignLayout.h"
 
+#include "ui/platform/QtPixels.h"
+
 #include <QWidgetItem>
 
 #include <vector>
@@ -51,10 +53,9 @@ void AlignLayout::setGeometry(const QRect& rect)
     for (const Entry& entry : entries_) {
         rules.push_back(entry.rule);
     }
-    const auto rects = ArrangeAligned(PixelRect{area.left(), area.top(), area.width(), area.height()}, rules);
+    const auto rects = ArrangeAligned(ToPixelRect(area), rules);
     for (qsizetype i = 0; i < entries_.size(); ++i) {
-        const PixelRect& r = rects[static_cast<std::size_t>(i)];
-        entries_[i].item->setGeometry(QRect(r.left, r.top, r.width, r.height));
+        entries_[i].item->setGeometry(ToQRect(rects[static_cast<std::size_t>(i)]));
     }
 }
 

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "ui/platform/PixelGeometry.h"
+
 #include <vector>
 
 namespace tarvell::ui {
-
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 // How a child follows its parent's size: docked to the bottom edge at its own
 // height and the parent's full width, or filling what the others leave.
@@ -25,13 +18,6 @@ struct AlignedChild {
 // Bottom children are stacked upward from the bottom edge in the order given;
 // the client child takes the rest (never a negative height).
 std::vector<PixelRect> ArrangeAligned(PixelRect area, const std::vector<AlignedChild>& children);
-
-struct PixelPoint {
-    int x = 0;
-    int y = 0;
-
-    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
-};
 
 // Top-left corner that centres a window of the outer size on the desktop,
 // never left of or above the desktop's origin.

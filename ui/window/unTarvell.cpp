@@ -8,6 +8,7 @@
 #include "ui/platform/BevelLine.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/PictureButton.h"
+#include "ui/platform/QtPixels.h"
 #include "ui/platform/RadioTabStop.h"
 #include "ui/platform/SafeConnect.h"
 #include "ui/platform/TarvellStyle.h"
@@ -326,10 +327,7 @@ void TfrmTarvell::showEvent(QShowEvent* event)
         placed_ = true;
         const QRect desktop = screen()->virtualGeometry();
         const QSize outer = frameGeometry().size();
-        const PixelPoint origin =
-            CenteredOrigin(PixelRect{desktop.x(), desktop.y(), desktop.width(), desktop.height()},
-                           outer.width(),
-                           outer.height());
+        const PixelPoint origin = CenteredOrigin(ToPixelRect(desktop), outer.width(), outer.height());
         move(origin.x, origin.y);
     }
     QWidget::showEvent(event);

@@ -71,20 +71,20 @@ TEST(TextPlaceTest, TextEndsTwoPixelsLeftOfTheRightEdge)
 
 // ---- the focus mark ----------------------------------------------------------------
 
-bool OnInsideEdge(const GridBox& cell, const Pixel& p)
+bool OnInsideEdge(const PixelRect& cell, const PixelPoint& p)
 {
     return cell.contains(p.x, p.y) &&
            (p.x == cell.left || p.x == cell.right() - 1 || p.y == cell.top || p.y == cell.bottom() - 1);
 }
 
-class FocusDotsTest : public testing::TestWithParam<GridBox> {};
+class FocusDotsTest : public testing::TestWithParam<PixelRect> {};
 
 TEST_P(FocusDotsTest, EveryOtherEdgePixelOnceFromTheTopLeft)
 {
-    const GridBox cell = GetParam();
-    const std::vector<Pixel> dots = FocusDots(cell);
+    const PixelRect cell = GetParam();
+    const std::vector<PixelPoint> dots = FocusDots(cell);
     std::set<std::pair<int, int>> seen;
-    for (const Pixel& p : dots) {
+    for (const PixelPoint& p : dots) {
         EXPECT_TRUE(OnInsideEdge(cell, p)) << p.x << "," << p.y;
         EXPECT_TRUE(seen.insert({p.x, p.y}).second) << "twice: " << p.x << "," << p.y;
     }
@@ -106,12 +106,12 @@ TEST_P(FocusDotsTest, EveryOtherEdgePixelOnceFromTheTopLeft)
 // Inverting the dots twice gives back every pixel: the mark is removed by drawing it again.
 TEST_P(FocusDotsTest, InvertingTwiceRestoresTheCell)
 {
-    const GridBox cell = GetParam();
+    const PixelRect cell = GetParam();
     const int width = std::max(cell.width, 0);
     std::vector<unsigned> pixels(static_cast<std::size_t>(width * std::max(cell.height, 0)), 0x00A6CAF0U);
     const std::vector<unsigned> before = pixels;
     auto invert = [&] {
-        for (const Pixel& p : FocusDots(cell)) {
+        for (const PixelPoint& p : FocusDots(cell)) {
             const int offset = (p.y - cell.top) * width + (p.x - cell.left);
             pixels[static_cast<std::size_t>(offset)] ^= 0x00FFFFFFU;
         }
@@ -126,16 +126,16 @@ TEST_P(FocusDotsTest, InvertingTwiceRestoresTheCell)
 
 INSTANTIATE_TEST_SUITE_P(Cells,
                          FocusDotsTest,
-                         testing::Values(GridBox{0, 18, 50, 18},
-                                         GridBox{50, 36, 50, 18},
-                                         GridBox{-7, 18, 50, 18},
-                                         GridBox{3, 5, 1, 1},
-                                         GridBox{3, 5, 1, 6},
-                                         GridBox{3, 5, 6, 1},
-                                         GridBox{3, 5, 2, 2},
-                                         GridBox{3, 5, 3, 3},
-                                         GridBox{3, 5, 0, 18},
-                                         GridBox{3, 5, 20, 0}));
+                         testing::Values(PixelRect{0, 18, 50, 18},
+                                         PixelRect{50, 36, 50, 18},
+                                         PixelRect{-7, 18, 50, 18},
+                                         PixelRect{3, 5, 1, 1},
+                                         PixelRect{3, 5, 1, 6},
+                                         PixelRect{3, 5, 6, 1},
+                                         PixelRect{3, 5, 2, 2},
+                                         PixelRect{3, 5, 3, 3},
+                                         PixelRect{3, 5, 0, 18},
+                                         PixelRect{3, 5, 20, 0}));
 
 } // namespace
 } // namespace tarvell::ui

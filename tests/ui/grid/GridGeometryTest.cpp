@@ -29,7 +29,7 @@ GridLayout DesignLayout(int rowCount, int topRow = 1, int scrollX = 0)
 
 std::optional<GridCell> CellByBoxes(const GridLayout& layout, int x, int y)
 {
-    const GridBox view{0, 0, layout.viewWidth, layout.viewHeight};
+    const PixelRect view{0, 0, layout.viewWidth, layout.viewHeight};
     if (!view.contains(x, y)) {
         return std::nullopt;
     }
@@ -40,7 +40,7 @@ std::optional<GridCell> CellByBoxes(const GridLayout& layout, int x, int y)
     }
     for (const int row : rows) {
         for (int col = 0; col < kColumnCount; ++col) {
-            const GridBox box = CellBox(layout, col, row);
+            const PixelRect box = CellBox(layout, col, row);
             if (box.contains(x, y)) {
                 return GridCell{col, row};
             }
@@ -99,10 +99,10 @@ TEST_P(GridLayoutDomainTest, CellAtAgreesWithTheCellBoxesAtEveryPixel)
 TEST_P(GridLayoutDomainTest, CellsAndUncoveredAreasTileTheViewExactlyOnce)
 {
     const GridLayout& layout = GetParam().layout;
-    const GridBox view{0, 0, layout.viewWidth, layout.viewHeight};
+    const PixelRect view{0, 0, layout.viewWidth, layout.viewHeight};
     std::vector<int> coverage(static_cast<std::size_t>(layout.viewWidth * layout.viewHeight), 0);
-    auto cover = [&](const GridBox& box) {
-        const GridBox part = Intersect(box, view);
+    auto cover = [&](const PixelRect& box) {
+        const PixelRect part = Intersect(box, view);
         for (int y = part.top; y < part.bottom(); ++y) {
             for (int x = part.left; x < part.right(); ++x) {
                 const int offset = y * layout.viewWidth + x;
@@ -120,7 +120,7 @@ TEST_P(GridLayoutDomainTest, CellsAndUncoveredAreasTileTheViewExactlyOnce)
             cover(CellBox(layout, col, row));
         }
     }
-    for (const GridBox& area : UncoveredAreas(layout)) {
+    for (const PixelRect& area : UncoveredAreas(layout)) {
         EXPECT_FALSE(area.empty());
         cover(area);
     }
@@ -138,7 +138,7 @@ TEST_P(GridLayoutDomainTest, RowsOverlappingMatchesTheRowBoxesForEveryBand)
         for (int y1 = y0 + 1; y1 <= layout.viewHeight + 2; y1 += 5) {
             IndexRange expected{};
             for (int row = layout.topRow; row < layout.rowCount; ++row) {
-                const GridBox box = CellBox(layout, 0, row);
+                const PixelRect box = CellBox(layout, 0, row);
                 const int top = std::max({box.top, y0, layout.rowHeight});
                 const int bottom = std::min({box.bottom(), y1, layout.viewHeight});
                 if (top < bottom) {

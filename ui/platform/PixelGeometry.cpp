@@ -1,10 +1,10 @@
-#include "ui/grid/GridBox.h"
+#include "ui/platform/PixelGeometry.h"
 
 #include <algorithm>
 
 namespace tarvell::ui {
 
-GridBox Intersect(const GridBox& a, const GridBox& b)
+PixelRect Intersect(const PixelRect& a, const PixelRect& b)
 {
     const int left = std::max(a.left, b.left);
     const int top = std::max(a.top, b.top);
