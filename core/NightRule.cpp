@@ -1,7 +1,6 @@
 #include "core/NightRule.h"
 
 #include "core/ClockTime.h"
-#include "core/NightWeighting.h"
 #include "core/ParseInteger.h"
 
 #include <algorithm>
@@ -30,6 +29,18 @@ std::int32_t NightMinutesOf(std::int32_t a, std::int32_t b, const NightRule& rul
 }
 
 } // namespace
+
+extended::Value WeightFactor(std::int32_t weight)
+{
+    const extended::Value share =
+        extended::Divide(extended::FromInteger(weight), extended::FromInteger(10000));
+    return extended::Add(share, extended::FromInteger(1));
+}
+
+std::int64_t WeightedMinutes(const extended::Value& factor, std::int32_t minutes)
+{
+    return extended::RoundToInteger(extended::Multiply(factor, extended::FromInteger(minutes)));
+}
 
 NightRule ConvertNightPeriod(const NightPeriod& night)
 {

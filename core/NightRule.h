@@ -17,6 +17,14 @@ struct NightRule {
     extended::Value factor; // meaningful only when weightingOn
 };
 
+// The weight factor 1 + weight / 10000, each step rounded as the extended
+// format rounds it.
+extended::Value WeightFactor(std::int32_t weight);
+
+// factor * minutes rounded to the extended format, then to the nearest
+// integer, ties to even.
+std::int64_t WeightedMinutes(const extended::Value& factor, std::int32_t minutes);
+
 // Converts in the order night start, night end, then the weight (only when the
 // weighting is on). Throws ConversionError for the first text that fails.
 NightRule ConvertNightPeriod(const NightPeriod& night);

@@ -1,4 +1,4 @@
-#include "core/NightWeighting.h"
+#include "core/NightRule.h"
 #include "tests/reference/ReferenceDayNight.h"
 
 #include <gtest/gtest.h>
