@@ -98,9 +98,9 @@ std::int32_t ParseInteger(std::string_view text)
         return FromBitPattern(negative ? 0u - value : value);
     }
 
-    constexpr std::uint32_t largestPositive = 2147483647u;
+    constexpr std::uint32_t kLargestPositive = 2147483647u;
     if (!ReadDigits<10>(text, pos, 214748364u, DecimalDigit, value) ||
-        value > (negative ? largestPositive + 1u : largestPositive)) {
+        value > (negative ? kLargestPositive + 1u : kLargestPositive)) {
         throw ConversionError(text);
     }
     return FromBitPattern(negative ? 0u - value : value);
