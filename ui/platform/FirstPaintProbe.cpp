@@ -34,12 +34,12 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Paint && widget != nullptr && widget->isWindow()) {
         QCoreApplication::instance()->removeEventFilter(this);
         // Queued, so it runs once this paint and the flush to the display are done.
-        QMetaObject::invokeMethod(this, &FirstPaintProbe::Report, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &FirstPaintProbe::report, Qt::QueuedConnection);
     }
     return false;
 }
 
-void FirstPaintProbe::Report()
+void FirstPaintProbe::report()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     // Processor time of all threads so far: unlike the clock, it does not

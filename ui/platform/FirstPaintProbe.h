@@ -18,7 +18,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Report();
+    void report();
 };
 
 // Installs the probe on the application when the environment asks for it.
