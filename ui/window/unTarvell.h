@@ -38,7 +38,7 @@ public:
     TfrmTarvell& operator=(const TfrmTarvell&) = delete;
 
     // The intervals and their results, as GridHoras shows them.
-    const IntervalTable& table() const { return table_; }
+    const IntervalTable& Table() const { return table_; }
 
     // The night settings and the display mode as the controls hold them now.
     NightPeriod NightSettings() const;

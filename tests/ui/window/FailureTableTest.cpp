@@ -51,22 +51,22 @@ void FailureTableTest::init()
 
 void FailureTableTest::BreakTheWeight()
 {
-    h->w().editPeso->setFocus(Qt::TabFocusReason);
+    h->Window().editPeso->setFocus(Qt::TabFocusReason);
     WindowHarness::Press(Qt::Key_Delete);
-    QCOMPARE(h->w().editPeso->text(), QString());
+    QCOMPARE(h->Window().editPeso->text(), QString());
     QCOMPARE(h->boxes.size(), std::size_t{1});
     h->boxes.clear();
 }
 
 void FailureTableTest::addKeepsTheInsertedRowAndTheFields()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->FocusAndType(w.editInicio, "2100");
     h->FocusAndType(w.editFim, "2200");
     WindowHarness::Click(w.btnAdicionar);
     QCOMPARE(h->boxes.size(), std::size_t{1});
     QCOMPARE(h->boxes[0].text, QStringLiteral("'' is not a valid integer value."));
-    QCOMPARE(h->table().RowCount(), 5);
+    QCOMPARE(h->Table().RowCount(), 5);
     QCOMPARE(h->Row(3), (Cells{"21:00", "22:00", "", "", totals[4], ""}));
     QCOMPARE(h->Row(4), (Cells{"", "Total", "", "", "", ""}));
     QCOMPARE(h->Row(1), row1);
@@ -77,12 +77,12 @@ void FailureTableTest::addKeepsTheInsertedRowAndTheFields()
 
 void FailureTableTest::pickKeepsTheFormerTotals()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->ClickRow(1);
     QCOMPARE(h->boxes.size(), std::size_t{1});
     QCOMPARE(w.editInicio->displayText(), QStringLiteral("08:00"));
     QCOMPARE(w.editFim->displayText(), QStringLiteral("12:00"));
-    QCOMPARE(h->table().RowCount(), 3);
+    QCOMPARE(h->Table().RowCount(), 3);
     QCOMPARE(h->Row(1), row2);
     QCOMPARE(h->Row(2), totals); // still counts the removed interval
     QCOMPARE(WindowHarness::Focused(), w.GridHoras);
@@ -90,7 +90,7 @@ void FailureTableTest::pickKeepsTheFormerTotals()
 
 void FailureTableTest::checkingWeightingKeepsUnweightedTexts()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     WindowHarness::Click(w.cbPeso); // off: the weight text is not read
     QVERIFY(h->boxes.empty());
     const Cells unweighted = h->Row(2);
@@ -103,7 +103,7 @@ void FailureTableTest::checkingWeightingKeepsUnweightedTexts()
 
 void FailureTableTest::radioButtonKeepsTheFormerMode()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     WindowHarness::Click(w.rbCentesimal);
     QCOMPARE(h->boxes.size(), std::size_t{1});
     QVERIFY(w.rbCentesimal->isChecked());
@@ -112,7 +112,7 @@ void FailureTableTest::radioButtonKeepsTheFormerMode()
 
 void FailureTableTest::nightExitKeepsTheFocusMove()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     w.editIniNot->setFocus(Qt::TabFocusReason);
     WindowHarness::Type("2100");
     WindowHarness::Press(Qt::Key_Tab);
@@ -123,7 +123,7 @@ void FailureTableTest::nightExitKeepsTheFocusMove()
 
 void FailureTableTest::rowsSurviveEveryFailure()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     WindowHarness::Click(w.rbCentesimal);
     WindowHarness::Click(w.rbMinutos);
     w.editIniNot->setFocus(Qt::TabFocusReason);
@@ -158,14 +158,14 @@ void FailureTableTest::refusalsWithAGoodWeightKeepEveryCell()
 {
     QFETCH(Refusal, refusal);
     QFETCH(QString, boxText);
-    auto& w = h->w();
+    auto& w = h->Window();
     WindowHarness::Type("1428"); // the focus is still in the emptied weight field
     QVERIFY(h->boxes.empty());
     const std::vector<Cells> before{h->Row(0), row1, row2, totals};
     const auto table = [this] {
         std::vector<Cells> rows;
-        rows.reserve(static_cast<std::size_t>(h->table().RowCount()));
-        for (int row = 0; row < h->table().RowCount(); ++row) {
+        rows.reserve(static_cast<std::size_t>(h->Table().RowCount()));
+        for (int row = 0; row < h->Table().RowCount(); ++row) {
             rows.push_back(h->Row(row));
         }
         return rows;

@@ -44,8 +44,8 @@ private:
     std::vector<std::string> StartColumn()
     {
         std::vector<std::string> starts;
-        for (int row = 1; row < h->table().RowCount() - 1; ++row) {
-            starts.push_back(h->table().Cell(0, row));
+        for (int row = 1; row < h->Table().RowCount() - 1; ++row) {
+            starts.push_back(h->Table().Cell(0, row));
         }
         return starts;
     }
@@ -55,11 +55,11 @@ private:
 
 void HistoryAndCopyTest::anAddIsUndoneAndRedone()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("0800", "1200");
     h->AddInterval("2000", "2330");
     Undo();
-    QCOMPARE(h->table().RowCount(), 3);
+    QCOMPARE(h->Table().RowCount(), 3);
     QCOMPARE(h->Row(1), (Cells{"08:00", "12:00", "04:00", "00:00", "04:00", ""}));
     QCOMPARE(h->Row(2), (Cells{"", "Total", "04:00", "00:00", "04:00", ""}));
     // The fields hold again what was added from them.
@@ -67,7 +67,7 @@ void HistoryAndCopyTest::anAddIsUndoneAndRedone()
     QCOMPARE(w.editFim->text(), "23:30");
 
     Redo();
-    QCOMPARE(h->table().RowCount(), 4);
+    QCOMPARE(h->Table().RowCount(), 4);
     QCOMPARE(h->Row(2), (Cells{"20:00", "23:30", "02:00", "01:43", "03:43", ""}));
     QCOMPARE(h->Row(3), (Cells{"", "Total", "06:00", "01:43", "07:43", ""}));
     QCOMPARE(w.editInicio->text(), "00:00");
@@ -76,14 +76,14 @@ void HistoryAndCopyTest::anAddIsUndoneAndRedone()
 
 void HistoryAndCopyTest::aPickIsUndoneWithTheFieldsItOverwrote()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("0800", "1200");
     h->AddInterval("2000", "2330");
     h->FocusAndType(w.editInicio, "0700");
     h->FocusAndType(w.editFim, "0930");
     h->ClickRow(1);
     QCOMPARE(w.editInicio->text(), "08:00");
-    QCOMPARE(h->table().RowCount(), 3);
+    QCOMPARE(h->Table().RowCount(), 3);
 
     Undo();
     QCOMPARE(StartColumn(), (std::vector<std::string>{"08:00", "20:00"}));
@@ -100,12 +100,12 @@ void HistoryAndCopyTest::aPickIsUndoneWithTheFieldsItOverwrote()
 
 void HistoryAndCopyTest::aClearIsUndoneAndRedoneWithBothRedoKeys()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("0800", "1200");
     h->AddInterval("1300", "1700");
     h->AddInterval("2000", "2330");
     WindowHarness::Click(w.btnLimpar);
-    QCOMPARE(h->table().RowCount(), 2);
+    QCOMPARE(h->Table().RowCount(), 2);
 
     Undo();
     QCOMPARE(StartColumn(), (std::vector<std::string>{"08:00", "13:00", "20:00"}));
@@ -113,17 +113,17 @@ void HistoryAndCopyTest::aClearIsUndoneAndRedoneWithBothRedoKeys()
 
     // A redone Clear leaves the table as Clear does: no totals.
     WindowHarness::Press(Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(h->table().RowCount(), 2);
+    QCOMPARE(h->Table().RowCount(), 2);
     QCOMPARE(h->Row(1), (Cells{"", "", "", "", "", ""}));
     Undo();
     Redo();
-    QCOMPARE(h->table().RowCount(), 2);
+    QCOMPARE(h->Table().RowCount(), 2);
     // Back to before the three Adds, one step at a time.
     Undo();
     Undo();
     Undo();
     Undo();
-    QCOMPARE(h->table().RowCount(), 2);
+    QCOMPARE(h->Table().RowCount(), 2);
     QCOMPARE(w.editInicio->text(), "08:00");
     QVERIFY(h->boxes.empty());
 }
@@ -140,7 +140,7 @@ void HistoryAndCopyTest::aNewChangeDropsTheRedoSteps()
 
 void HistoryAndCopyTest::anUndoWhosePassFailsKeepsTheRestoredRows()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("0800", "1200");
     h->AddInterval("2000", "2330");
     WindowHarness::Click(w.btnLimpar);
@@ -157,13 +157,13 @@ void HistoryAndCopyTest::anUndoWhosePassFailsKeepsTheRestoredRows()
 
 void HistoryAndCopyTest::anIncompleteNightFieldRefusesUndoAndRedo()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("0800", "1200");
     h->FocusAndType(w.editIniNot, "2");
     WindowHarness::Press(Qt::Key_Delete); // the hour units go unfilled
     const int beeps = h->beeps;
     Undo();
-    QCOMPARE(h->table().RowCount(), 3);
+    QCOMPARE(h->Table().RowCount(), 3);
     QCOMPARE(h->beeps, beeps + 1);
     QCOMPARE(h->boxes.size(), 1U);
     QCOMPARE(h->boxes.back().text, kIncomplete);
@@ -173,13 +173,13 @@ void HistoryAndCopyTest::anIncompleteNightFieldRefusesUndoAndRedo()
 
     WindowHarness::Press(Qt::Key_Escape);
     Undo();
-    QCOMPARE(h->table().RowCount(), 2);
+    QCOMPARE(h->Table().RowCount(), 2);
     QCOMPARE(h->boxes.size(), 2U);
 }
 
 void HistoryAndCopyTest::theWeightFieldKeepsItsOwnUndo()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("2000", "2330");
     w.editPeso->setFocus(Qt::TabFocusReason);
     WindowHarness::Press(Qt::Key_End);
@@ -187,7 +187,7 @@ void HistoryAndCopyTest::theWeightFieldKeepsItsOwnUndo()
     QCOMPARE(h->Row(1)[3], std::string("03:39"));
     Undo();
     QCOMPARE(w.editPeso->text(), QStringLiteral("1428"));
-    QCOMPARE(h->table().RowCount(), 3);
+    QCOMPARE(h->Table().RowCount(), 3);
     QCOMPARE(h->Row(1)[3], std::string("01:43"));
 }
 
@@ -215,7 +215,7 @@ void HistoryAndCopyTest::copyPutsTheWholeTableOnTheClipboard()
     QFETCH(bool, centesimal);
     QFETCH(bool, fromTheTable);
     QFETCH(QString, text);
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("2000", "2330");
     h->AddInterval("0800", "1200");
     if (centesimal) {
@@ -229,7 +229,7 @@ void HistoryAndCopyTest::copyPutsTheWholeTableOnTheClipboard()
         w.editInicio->setFocus(Qt::TabFocusReason);
         WindowHarness::Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     }
-    QCOMPARE(h->table().RowCount(), 4); // copying picked nothing
+    QCOMPARE(h->Table().RowCount(), 4); // copying picked nothing
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data != nullptr);
     QCOMPARE(data->text(), text);

@@ -90,7 +90,7 @@ private:
 
 void HostileInputTest::PasteWeight(const QString& text)
 {
-    QLineEdit* field = h->w().editPeso;
+    QLineEdit* field = h->Window().editPeso;
     QGuiApplication::clipboard()->setText(text);
     field->setFocus(Qt::TabFocusReason);
     field->selectAll();
@@ -104,7 +104,7 @@ void HostileInputTest::Add(const Interval& interval)
 
 ExpectedSettings HostileInputTest::SettingsShown() const
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     ExpectedSettings settings;
     settings.nightStart = tarvell::ui::testing::MinutesOfDigits(w.editIniNot->text());
     settings.nightEnd = tarvell::ui::testing::MinutesOfDigits(w.editFimNot->text());
@@ -116,7 +116,7 @@ ExpectedSettings HostileInputTest::SettingsShown() const
 
 void HostileInputTest::CheckResults(const ExpectedSettings& settings)
 {
-    const auto& table = h->table();
+    const auto& table = h->Table();
     const int totals = table.RowCount() - 1;
     std::int64_t daySum = 0;
     std::int64_t nightSum = 0;
@@ -148,8 +148,8 @@ void HostileInputTest::CheckResults(const ExpectedSettings& settings)
 std::vector<Cells> HostileInputTest::Snapshot()
 {
     std::vector<Cells> rows;
-    rows.reserve(static_cast<std::size_t>(h->table().RowCount()));
-    for (int row = 0; row < h->table().RowCount(); ++row) {
+    rows.reserve(static_cast<std::size_t>(h->Table().RowCount()));
+    for (int row = 0; row < h->Table().RowCount(); ++row) {
         rows.push_back(h->Row(row));
     }
     return rows;
@@ -187,15 +187,15 @@ ShownBox HostileInputTest::WithRealBox(const std::function<void()>& act)
         [this](const tarvell::ui::MessageBoxRequest& request) { h->boxes.push_back(request); });
     // The closed box leaves no window active here (no window manager hands
     // the activation back), and keys go to the focus of the active window.
-    QApplication::setActiveWindow(&h->w());
-    h->w().activateWindow();
-    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&h->w());
+    QApplication::setActiveWindow(&h->Window());
+    h->Window().activateWindow();
+    [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&h->Window());
     return shown;
 }
 
 void HostileInputTest::megabyteWeightIsRefusedPromptly()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     Add({"20:00", "23:30"});
     Add({"08:00", "12:00"});
     Add({"22:00", "05:00"});
@@ -232,7 +232,7 @@ void HostileInputTest::megabyteWeightIsRefusedPromptly()
     PasteWeight(QStringLiteral("1428"));
     Add({"01:00", "03:00"});
     QVERIFY(h->boxes.empty());
-    QCOMPARE(h->table().RowCount(), 6);
+    QCOMPARE(h->Table().RowCount(), 6);
     QCOMPARE(h->Row(1), (Cells{"01:00", "03:00", "00:00", "02:17", "02:17", ""}));
     CheckResults(SettingsShown());
 }
@@ -258,7 +258,7 @@ void HostileInputTest::weightTextIsShownLiterally_data()
 void HostileInputTest::weightTextIsShownLiterally()
 {
     QFETCH(QString, weight);
-    auto& w = h->w();
+    auto& w = h->Window();
     Add({"20:00", "23:30"});
     const std::vector<Cells> before = Snapshot();
 
@@ -288,7 +288,7 @@ void HostileInputTest::extremeWeightsGiveTrueTotals_data()
 void HostileInputTest::extremeWeightsGiveTrueTotals()
 {
     QFETCH(QString, weight);
-    auto& w = h->w();
+    auto& w = h->Window();
     // Long stretches of night, some running past midnight on both sides.
     const Interval longNights[] = {
         {"22:00", "05:00"}, {"20:00", "06:00"}, {"23:00", "22:30"}, {"21:30", "05:30"}, {"00:00", "04:59"}};
@@ -298,7 +298,7 @@ void HostileInputTest::extremeWeightsGiveTrueTotals()
     }
     PasteWeight(weight);
     QVERIFY(h->boxes.empty());
-    QCOMPARE(h->table().RowCount(), static_cast<int>(kIntervals) + 2);
+    QCOMPARE(h->Table().RowCount(), static_cast<int>(kIntervals) + 2);
 
     ExpectedSettings settings = SettingsShown();
     QCOMPARE(settings.weight, weight.toInt());
@@ -318,7 +318,7 @@ void HostileInputTest::extremeWeightsGiveTrueTotals()
 
 void HostileInputTest::twentyThousandIntervals()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     constexpr int kIntervals = 20'000;
     std::mt19937 random(20'000);
     std::uniform_int_distribution<int> minuteOfDay(0, 1439);
@@ -333,12 +333,12 @@ void HostileInputTest::twentyThousandIntervals()
     }
     const qint64 addAllMs = clock.elapsed();
     QVERIFY(h->boxes.empty());
-    QCOMPARE(h->table().RowCount(), kIntervals + 2);
+    QCOMPARE(h->Table().RowCount(), kIntervals + 2);
 
     std::sort(added.begin(), added.end());
     for (int row = 1; row <= kIntervals; ++row) {
         const Interval& expected = added[static_cast<std::size_t>(row - 1)];
-        const Interval shown{h->table().Cell(0, row), h->table().Cell(1, row)};
+        const Interval shown{h->Table().Cell(0, row), h->Table().Cell(1, row)};
         if (shown != expected) {
             QCOMPARE(shown, expected);
         }
@@ -350,11 +350,11 @@ void HostileInputTest::twentyThousandIntervals()
     Add({"00:00", "00:01"});
     const qint64 oneAddMs = clock.elapsed();
     QCOMPARE(h->Row(1)[0], std::string("00:00"));
-    QCOMPARE(h->table().RowCount(), kIntervals + 3);
+    QCOMPARE(h->Table().RowCount(), kIntervals + 3);
     clock.restart();
     h->ClickRow(1);
     const qint64 pickMs = clock.elapsed();
-    QCOMPARE(h->table().RowCount(), kIntervals + 2);
+    QCOMPARE(h->Table().RowCount(), kIntervals + 2);
     QCOMPARE(WindowHarness::Focused(), w.editInicio);
     clock.restart();
     QTest::mouseClick(w.rbCentesimal, Qt::LeftButton);
@@ -371,7 +371,7 @@ void HostileInputTest::twentyThousandIntervals()
 
 void HostileInputTest::rapidModeAndWeightingAlternation()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     std::mt19937 random(7);
     std::uniform_int_distribution<int> minuteOfDay(0, 1439);
     for (int i = 0; i < 40; ++i) {

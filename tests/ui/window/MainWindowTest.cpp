@@ -83,7 +83,7 @@ void MainWindowTest::controlsHaveTheirNamesPlacesAndCaptions()
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, parentName);
-    auto* control = harness->w().findChild<QWidget*>(name);
+    auto* control = harness->Window().findChild<QWidget*>(name);
     QVERIFY2(control != nullptr, qPrintable(name));
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(control->parentWidget()->objectName(), parentName);
@@ -91,7 +91,7 @@ void MainWindowTest::controlsHaveTheirNamesPlacesAndCaptions()
 
 void MainWindowTest::startValues()
 {
-    auto& w = harness->w();
+    auto& w = harness->Window();
     QCOMPARE(w.windowTitle(), QStringLiteral("Tarvell"));
     QCOMPARE(w.size(), QSize(379, 355));
     QCOMPARE(w.editInicio->displayText(), QStringLiteral("00:00"));
@@ -122,8 +122,8 @@ void MainWindowTest::startValues()
 
 void MainWindowTest::tableSetUpByFormCreate()
 {
-    auto& grid = *harness->w().GridHoras;
-    QCOMPARE(harness->table().RowCount(), 2);
+    auto& grid = *harness->Window().GridHoras;
+    QCOMPARE(harness->Table().RowCount(), 2);
     const int widths[] = {50, 50, 80, 90, 80, 20};
     for (int col = 0; col < 6; ++col) {
         QCOMPARE(grid.colWidth(col), widths[col]);
@@ -136,12 +136,12 @@ void MainWindowTest::tableSetUpByFormCreate()
 
 void MainWindowTest::firstFocusIsTheStartField()
 {
-    QCOMPARE(QApplication::focusWidget(), harness->w().editInicio);
+    QCOMPARE(QApplication::focusWidget(), harness->Window().editInicio);
 }
 
 void MainWindowTest::centredOnTheDesktop()
 {
-    auto& w = harness->w();
+    auto& w = harness->Window();
     const QRect desktop = w.screen()->virtualGeometry();
     const QSize outer = w.frameGeometry().size();
     QCOMPARE(w.frameGeometry().topLeft(),
@@ -162,7 +162,7 @@ void MainWindowTest::tabTraversalForwardAndBackward()
                               "cbPeso",
                               "editPeso",
                               "editInicio"};
-    QCOMPARE(TabChain(harness->w().editInicio, true, 11), forward);
+    QCOMPARE(TabChain(harness->Window().editInicio, true, 11), forward);
 
     QStringList backward{"editPeso",
                          "cbPeso",
@@ -175,12 +175,12 @@ void MainWindowTest::tabTraversalForwardAndBackward()
                          "btnAdicionar",
                          "editFim",
                          "editInicio"};
-    QCOMPARE(TabChain(harness->w().editInicio, false, 11), backward);
+    QCOMPARE(TabChain(harness->Window().editInicio, false, 11), backward);
 }
 
 void MainWindowTest::tabStopFollowsTheCheckedRadioButton()
 {
-    auto& w = harness->w();
+    auto& w = harness->Window();
     WindowHarness::Click(w.rbCentesimal);
     QVERIFY(w.rbCentesimal->isChecked());
     const QStringList chain = TabChain(w.GridHoras, true, 2);
@@ -193,7 +193,7 @@ void MainWindowTest::tabStopFollowsTheCheckedRadioButton()
 
 void MainWindowTest::resizingChangesOnlyTheTableHeight()
 {
-    auto& w = harness->w();
+    auto& w = harness->Window();
     w.resize(500, 600);
     QCoreApplication::processEvents();
     QCOMPARE(w.Panel2->geometry(), QRect(0, 545, 500, 55));
@@ -220,16 +220,16 @@ void MainWindowTest::escapeClosesOnlyWithoutModifiers()
     QFETCH(bool, closes);
     for (const char* name : {"editInicio", "btnAdicionar", "GridHoras", "rbMinutos", "cbPeso", "editPeso"}) {
         harness = std::make_unique<WindowHarness>();
-        auto* control = harness->w().findChild<QWidget*>(QString::fromLatin1(name));
+        auto* control = harness->Window().findChild<QWidget*>(QString::fromLatin1(name));
         control->setFocus(Qt::OtherFocusReason);
         WindowHarness::Press(Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
-        QVERIFY2(harness->w().isVisible() != closes, name);
+        QVERIFY2(harness->Window().isVisible() != closes, name);
     }
 }
 
 void MainWindowTest::escapeFirstRestoresAChangedField()
 {
-    auto& w = harness->w();
+    auto& w = harness->Window();
     WindowHarness::Type("7");
     QCOMPARE(w.editInicio->displayText(), QStringLiteral("70:00"));
     WindowHarness::Press(Qt::Key_Escape);
@@ -241,13 +241,13 @@ void MainWindowTest::escapeFirstRestoresAChangedField()
 
 void MainWindowTest::closeButtonClosesTheWindow()
 {
-    WindowHarness::Click(harness->w().BitBtn1);
-    QVERIFY(!harness->w().isVisible());
+    WindowHarness::Click(harness->Window().BitBtn1);
+    QVERIFY(!harness->Window().isVisible());
 
     harness = std::make_unique<WindowHarness>();
-    harness->w().BitBtn1->setFocus(Qt::OtherFocusReason);
+    harness->Window().BitBtn1->setFocus(Qt::OtherFocusReason);
     WindowHarness::Press(Qt::Key_Return);
-    QVERIFY(!harness->w().isVisible());
+    QVERIFY(!harness->Window().isVisible());
 }
 
 void MainWindowTest::tooltipsOnlyOnPictureButtons()
@@ -255,7 +255,7 @@ void MainWindowTest::tooltipsOnlyOnPictureButtons()
     tarvell::ui::TarvellStyle style;
     QCOMPARE(style.styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     int withTips = 0;
-    for (QWidget* child : harness->w().findChildren<QWidget*>()) {
+    for (QWidget* child : harness->Window().findChildren<QWidget*>()) {
         if (!child->toolTip().isEmpty()) {
             ++withTips;
             QVERIFY(qobject_cast<QPushButton*>(child) != nullptr);
@@ -267,7 +267,7 @@ void MainWindowTest::tooltipsOnlyOnPictureButtons()
 
 void MainWindowTest::captionsFitTheirControls()
 {
-    auto& w = harness->w();
+    auto& w = harness->Window();
     for (QLabel* label : w.findChildren<QLabel*>()) {
         const QFontMetrics metrics(label->font());
         QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));

@@ -43,9 +43,9 @@ private:
 
 void UserActionsTest::roadOfOneIntervalByMouse()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("2000", "2330");
-    QCOMPARE(h->table().RowCount(), 3);
+    QCOMPARE(h->Table().RowCount(), 3);
     QCOMPARE(h->Row(1), (Cells{"20:00", "23:30", "02:00", "01:43", "03:43", ""}));
     QCOMPARE(h->Row(2), (Cells{"", "Total", "02:00", "01:43", "03:43", ""}));
     QCOMPARE(w.editInicio->displayText(), QStringLiteral("00:00"));
@@ -59,7 +59,7 @@ void UserActionsTest::roadOfOneIntervalByMouse()
 
 void UserActionsTest::roadOfOneIntervalByEnterChain()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     WindowHarness::Type("2000");
     WindowHarness::Press(Qt::Key_Return);
     QCOMPARE(WindowHarness::Focused(), w.editFim);
@@ -74,14 +74,14 @@ void UserActionsTest::roadOfOneIntervalByEnterChain()
 
 void UserActionsTest::addMidnightToMidnight()
 {
-    WindowHarness::Click(h->w().btnAdicionar);
+    WindowHarness::Click(h->Window().btnAdicionar);
     QCOMPARE(h->Row(1), (Cells{"00:00", "00:00", "00:00", "00:00", "00:00", ""}));
-    QCOMPARE(h->w().editInicio->displayText(), QStringLiteral("00:00"));
+    QCOMPARE(h->Window().editInicio->displayText(), QStringLiteral("00:00"));
 }
 
 void UserActionsTest::addRefusesInvalidStart()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     WindowHarness::Type("8:30");
     QCOMPARE(w.editInicio->displayText(), QStringLiteral("80:30"));
     WindowHarness::Click(w.btnAdicionar);
@@ -91,18 +91,18 @@ void UserActionsTest::addRefusesInvalidStart()
     QCOMPARE(h->boxes[0].icon, QMessageBox::Warning);
     QCOMPARE(WindowHarness::Focused(), w.editInicio);
     QCOMPARE(w.editInicio->displayText(), QStringLiteral("80:30"));
-    QCOMPARE(h->table().RowCount(), 2);
+    QCOMPARE(h->Table().RowCount(), 2);
 }
 
 void UserActionsTest::addRefusesInvalidEndOnly()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("0800", "2500");
     QCOMPARE(h->boxes.size(), std::size_t{1});
     QCOMPARE(WindowHarness::Focused(), w.editFim);
     QCOMPARE(w.editInicio->displayText(), QStringLiteral("08:00"));
     QCOMPARE(w.editFim->displayText(), QStringLiteral("25:00"));
-    QCOMPARE(h->table().RowCount(), 2);
+    QCOMPARE(h->Table().RowCount(), 2);
     QCOMPARE(h->Row(1), Cells(6));
 }
 
@@ -115,35 +115,35 @@ void UserActionsTest::addAcceptsEndBeforeStart()
 
 void UserActionsTest::clearInTwoStages()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("0800", "1200");
     h->FocusAndType(w.editInicio, "0715");
     WindowHarness::Click(w.btnLimpar);
     QCOMPARE(w.editInicio->displayText(), QStringLiteral("00:00"));
-    QCOMPARE(h->table().RowCount(), 3);
+    QCOMPARE(h->Table().RowCount(), 3);
     QCOMPARE(WindowHarness::Focused(), w.editInicio);
     WindowHarness::Click(w.btnLimpar);
-    QCOMPARE(h->table().RowCount(), 2);
+    QCOMPARE(h->Table().RowCount(), 2);
     QCOMPARE(h->Row(1), Cells(6));
 }
 
 void UserActionsTest::clearRightAfterAddAndWithMidnightStart()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("0800", "1200");
     WindowHarness::Click(w.btnLimpar);
-    QCOMPARE(h->table().RowCount(), 2);
+    QCOMPARE(h->Table().RowCount(), 2);
 
     h->AddInterval("0800", "1200");
     h->FocusAndType(w.editFim, "1200");
     WindowHarness::Click(w.btnLimpar);
-    QCOMPARE(h->table().RowCount(), 2);
+    QCOMPARE(h->Table().RowCount(), 2);
     QCOMPARE(w.editFim->displayText(), QStringLiteral("00:00"));
 }
 
 void UserActionsTest::pressesOnHeaderAndTotalsRowsPickNothing()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->ClickRow(1); // the blank row of an empty table
     QCOMPARE(WindowHarness::Focused(), w.GridHoras);
     QCOMPARE(h->Row(1), Cells(6));
@@ -152,17 +152,17 @@ void UserActionsTest::pressesOnHeaderAndTotalsRowsPickNothing()
     const Cells totals = h->Row(2);
     h->ClickRow(2);
     QCOMPARE(w.GridHoras->currentRow(), 2);
-    QCOMPARE(h->table().RowCount(), 3);
+    QCOMPARE(h->Table().RowCount(), 3);
     QCOMPARE(h->Row(2), totals);
     h->ClickRow(0);
     QCOMPARE(w.GridHoras->currentRow(), 2);
-    QCOMPARE(h->table().RowCount(), 3);
+    QCOMPARE(h->Table().RowCount(), 3);
     QCOMPARE(w.editInicio->displayText(), QStringLiteral("00:00"));
 }
 
 void UserActionsTest::pickedRowComesBackWithAdd()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("0800", "1200");
     h->AddInterval("1300", "1700");
     h->AddInterval("2200", "0200");
@@ -172,7 +172,7 @@ void UserActionsTest::pickedRowComesBackWithAdd()
     h->ClickRow(2);
     QCOMPARE(w.editInicio->displayText(), QStringLiteral("13:00"));
     QCOMPARE(w.editFim->displayText(), QStringLiteral("17:00"));
-    QCOMPARE(h->table().RowCount(), 4);
+    QCOMPARE(h->Table().RowCount(), 4);
     QCOMPARE(h->Row(3), (Cells{"", "Total", "04:00", "04:34", "08:34", ""}));
     QCOMPARE(WindowHarness::Focused(), w.editInicio);
     QCOMPARE(w.GridHoras->currentRow(), 2);
@@ -184,7 +184,7 @@ void UserActionsTest::pickedRowComesBackWithAdd()
 
 void UserActionsTest::downPicksTheNextRow()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("0800", "1200");
     h->AddInterval("1300", "1700");
     w.GridHoras->setFocus(Qt::TabFocusReason);
@@ -192,19 +192,19 @@ void UserActionsTest::downPicksTheNextRow()
 
     WindowHarness::Press(Qt::Key_Down);
     QCOMPARE(w.editInicio->displayText(), QStringLiteral("13:00"));
-    QCOMPARE(h->table().RowCount(), 3);
+    QCOMPARE(h->Table().RowCount(), 3);
     QCOMPARE(WindowHarness::Focused(), w.editInicio);
 
     w.GridHoras->setFocus(Qt::TabFocusReason);
     WindowHarness::Press(Qt::Key_Down); // onto the totals row: nothing else
     QCOMPARE(w.GridHoras->currentRow(), 2);
-    QCOMPARE(h->table().RowCount(), 3);
+    QCOMPARE(h->Table().RowCount(), 3);
     QCOMPARE(WindowHarness::Focused(), w.GridHoras);
 }
 
 void UserActionsTest::nightFieldEnterRoads()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("2000", "2330");
     w.editIniNot->setFocus(Qt::TabFocusReason);
     WindowHarness::Type("2300");
@@ -218,14 +218,14 @@ void UserActionsTest::nightFieldEnterRoads()
     WindowHarness::Press(Qt::Key_Return);
     QCOMPARE(WindowHarness::Focused(), w.btnAdicionar);
     WindowHarness::Press(Qt::Key_Return);
-    QCOMPARE(h->table().RowCount(), 4);
+    QCOMPARE(h->Table().RowCount(), 4);
     QCOMPARE(h->Row(1)[0], std::string("01:00"));
     QVERIFY(h->boxes.empty());
 }
 
 void UserActionsTest::incompleteNightFieldRunsNoExitHandler()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     w.editIniNot->setFocus(Qt::TabFocusReason);
     WindowHarness::Press(Qt::Key_Delete); // the whole text is selected: all unfilled
     WindowHarness::Press(Qt::Key_Tab);
@@ -257,7 +257,7 @@ void UserActionsTest::incompleteNightFieldRunsNoExitHandler()
 
 void UserActionsTest::unchangedNightFieldRecalculatesOnExit()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     w.editFimNot->setFocus(Qt::TabFocusReason);
     WindowHarness::Press(Qt::Key_Tab);
     QCOMPARE(WindowHarness::Focused(), w.cbPeso);
@@ -273,7 +273,7 @@ void UserActionsTest::unchangedNightFieldRecalculatesOnExit()
 
 void UserActionsTest::deletingTheWeightTextReportsEachBadStep()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     h->AddInterval("2000", "2330");
     w.editPeso->setFocus(Qt::TabFocusReason);
     WindowHarness::Press(Qt::Key_End);
@@ -299,7 +299,7 @@ void UserActionsTest::deletingTheWeightTextReportsEachBadStep()
 
 void UserActionsTest::deletingTheWeightTextWithoutRowsIsQuiet()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     w.editPeso->setFocus(Qt::TabFocusReason);
     WindowHarness::Press(Qt::Key_End);
     for (int i = 0; i < 4; ++i) {
@@ -311,7 +311,7 @@ void UserActionsTest::deletingTheWeightTextWithoutRowsIsQuiet()
 
 void UserActionsTest::radioButtonAlreadySelectedRecalculatesNothing()
 {
-    auto& w = h->w();
+    auto& w = h->Window();
     WindowHarness::Click(w.rbMinutos);
     QCOMPARE(h->Row(1), Cells(6));
     WindowHarness::Click(w.rbCentesimal);

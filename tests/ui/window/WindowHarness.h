@@ -52,8 +52,8 @@ public:
     WindowHarness(const WindowHarness&) = delete;
     WindowHarness& operator=(const WindowHarness&) = delete;
 
-    TfrmTarvell& w() { return *window; }
-    const IntervalTable& table() { return window->table(); }
+    TfrmTarvell& Window() { return *window; }
+    const IntervalTable& Table() { return window->Table(); }
 
     static QWidget* Focused() { return QApplication::focusWidget(); }
 
@@ -97,7 +97,7 @@ public:
         std::vector<std::string> cells;
         cells.reserve(static_cast<std::size_t>(IntervalTable::ColCount));
         for (int col = 0; col < IntervalTable::ColCount; ++col) {
-            cells.push_back(table().Cell(col, row));
+            cells.push_back(Table().Cell(col, row));
         }
         return cells;
     }
