@@ -97,7 +97,7 @@ void Settle(TfrmTarvell& w)
     w.repaint();
 }
 
-void BM_WeightKeystroke(benchmark::State& state)
+void WeightKeystroke(benchmark::State& state)
 {
     TfrmTarvell& w = Window(state);
     w.editPeso->setFocus(Qt::TabFocusReason);
@@ -112,9 +112,9 @@ void BM_WeightKeystroke(benchmark::State& state)
         QTest::keyClick(w.editPeso, Qt::Key_Backspace);
     }
 }
-BENCHMARK(BM_WeightKeystroke)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WeightKeystroke)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-void BM_DisplayModeSwitch(benchmark::State& state)
+void DisplayModeSwitch(benchmark::State& state)
 {
     TfrmTarvell& w = Window(state);
     bool centesimal = false;
@@ -125,7 +125,7 @@ void BM_DisplayModeSwitch(benchmark::State& state)
     }
     QTest::mouseClick(w.rbMinutos, Qt::LeftButton);
 }
-BENCHMARK(BM_DisplayModeSwitch)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DisplayModeSwitch)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void ClickFirstRow(TfrmTarvell& w)
 {
@@ -134,7 +134,7 @@ void ClickFirstRow(TfrmTarvell& w)
     QTest::mouseClick(w.GridHoras->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
-void BM_AddInterval(benchmark::State& state)
+void AddInterval(benchmark::State& state)
 {
     TfrmTarvell& w = Window(state);
     for ([[maybe_unused]] auto _ : state) {
@@ -146,9 +146,9 @@ void BM_AddInterval(benchmark::State& state)
         Settle(w);
     }
 }
-BENCHMARK(BM_AddInterval)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddInterval)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-void BM_PickRow(benchmark::State& state)
+void PickRow(benchmark::State& state)
 {
     TfrmTarvell& w = Window(state);
     for ([[maybe_unused]] auto _ : state) {
@@ -160,7 +160,7 @@ void BM_PickRow(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PickRow)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PickRow)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void PressShortcut(TfrmTarvell& w, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
@@ -169,7 +169,7 @@ void PressShortcut(TfrmTarvell& w, Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 // Undo and redo of a pick, one after the other: each puts a row back or takes
 // it out and runs a pass.
-void BM_UndoRedo(benchmark::State& state)
+void UndoRedo(benchmark::State& state)
 {
     TfrmTarvell& w = Window(state);
     ClickFirstRow(w);
@@ -186,7 +186,7 @@ void BM_UndoRedo(benchmark::State& state)
     QTest::mouseClick(w.btnAdicionar, Qt::LeftButton); // a new change: the table as it was
     Settle(w);
 }
-BENCHMARK(BM_UndoRedo)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoRedo)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 long ResidentKilobytes()
 {
@@ -207,7 +207,7 @@ long ResidentKilobytes()
 
 // The history at its fullest: 1,000 steps (picks and Adds in turn) over the
 // table, and what the process grew by, in the counter history_growth_MB.
-void BM_HistoryOfAThousandSteps(benchmark::State& state)
+void HistoryOfAThousandSteps(benchmark::State& state)
 {
     TfrmTarvell& w = Window(state);
     const long before = ResidentKilobytes();
@@ -220,7 +220,7 @@ void BM_HistoryOfAThousandSteps(benchmark::State& state)
     }
     state.counters["history_growth_MB"] = static_cast<double>(ResidentKilobytes() - before) / 1024.0;
 }
-BENCHMARK(BM_HistoryOfAThousandSteps)
+BENCHMARK(HistoryOfAThousandSteps)
     ->ArgName("rows")
     ->Arg(10'000)
     ->Iterations(1)
