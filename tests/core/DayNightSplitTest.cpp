@@ -70,11 +70,11 @@ INSTANTIATE_TEST_SUITE_P(DefaultNight,
 
 struct SplitCase {
     const char* name;
-    NightPeriod night;
+    NightPeriod period;
     const char* start;
     const char* end;
     std::int32_t day;
-    std::int32_t night_;
+    std::int32_t night;
 };
 
 class SplitCases : public testing::TestWithParam<SplitCase> {};
@@ -82,9 +82,9 @@ class SplitCases : public testing::TestWithParam<SplitCase> {};
 TEST_P(SplitCases, DayAndNightMinutes)
 {
     const SplitCase& c = GetParam();
-    const DayNightSplit split = SplitDayNight(c.start, c.end, c.night);
+    const DayNightSplit split = SplitDayNight(c.start, c.end, c.period);
     EXPECT_EQ(split.dayMinutes, c.day);
-    EXPECT_EQ(split.nightMinutes, c.night_);
+    EXPECT_EQ(split.nightMinutes, c.night);
 }
 
 const SplitCase kSplitCases[] = {
