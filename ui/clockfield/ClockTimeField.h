@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+class QMimeData;
+
 namespace tarvell::ui {
 
 class ForeignPressGuard;
@@ -103,6 +105,7 @@ private:
     void copySelection() const;
     void cutSelection();
     void pasteText(const QString& text);
+    bool acceptsDrop(const QMimeData* mime) const;
     int boundaryAt(const QPoint& point) const;
 
     ClockFieldEditor editor_;
