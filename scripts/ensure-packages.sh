@@ -7,7 +7,6 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy
-    fonts-liberation2
     xvfb xauth xdotool imagemagick dbus-x11 at-spi2-core python3-pyatspi
     desktop-file-utils appstream
 )

@@ -1,5 +1,6 @@
 #include "ui/platform/ApplicationSetUp.h"
 
+#include "ui/fonts/ApplicationFonts.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/TarvellStyle.h"
@@ -16,6 +17,7 @@ void SetUpApplication(QApplication& app)
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvell.Tarvell"));
     QApplication::setWindowIcon(ProgramIcon());
+    RegisterApplicationFonts();
     if (dynamic_cast<TarvellStyle*>(app.style()) == nullptr) {
         QApplication::setStyle(new TarvellStyle);
     }
