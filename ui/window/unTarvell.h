@@ -60,7 +60,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
@@ -88,7 +87,6 @@ private:
     void Recalculate();
     void WarnInvalidTime();
 
-    bool placed_ = false;
     bool activatedOnce_ = false;
 };
 
