@@ -10,18 +10,48 @@
 // How the field takes and gives up the focus.
 
 namespace tarvell::ui {
+namespace {
+
+// The focus the field had comes back with its window: caret and selection stay.
+bool IsFocusComingBack(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
+void ClockTimeField::expectFocus(Qt::FocusReason reason)
+{
+    if (hasFocus()) {
+        receiveFocus(reason);
+        NotifyClockFieldCaret(this, editor_);
+        update();
+    } else {
+        expectedFocus_ = reason;
+    }
+}
+
+void ClockTimeField::receiveFocus(Qt::FocusReason reason)
+{
+    expectedFocus_.reset();
+    if (IsFocusComingBack(reason)) {
+        return;
+    }
+    editor_.rememberText();
+    if (reason != Qt::MouseFocusReason) {
+        selectAll();
+    }
+}
 
 void ClockTimeField::focusInEvent(QFocusEvent* event)
 {
     guard_->setActive(true);
-    const Qt::FocusReason reason = event->reason();
-    const bool sameFocusBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-                               reason == Qt::MenuBarFocusReason;
-    if (!sameFocusBack && !reclaimingFocus_) {
-        editor_.rememberText();
-        if (reason != Qt::MouseFocusReason) {
-            selectAll();
-        }
+    if (reclaimingFocus_) {
+        // Back after a refused move: the caret goes where the check puts it.
+        expectedFocus_.reset();
+    } else {
+        receiveFocus(expectedFocus_.value_or(event->reason()));
     }
     NotifyClockFieldCaret(this, editor_);
     update();
@@ -29,9 +59,7 @@ void ClockTimeField::focusInEvent(QFocusEvent* event)
 
 bool ClockTimeField::isMoveToAnotherControl(const QFocusEvent* event) const
 {
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-        reason == Qt::MenuBarFocusReason) {
+    if (IsFocusComingBack(event->reason())) {
         return false;
     }
     const QWidget* next = QApplication::focusWidget();
@@ -55,6 +83,10 @@ void ClockTimeField::focusOutEvent(QFocusEvent* event)
         GuardedCall(this, [this] { checkComplete(); });
         return;
     }
+    // The exit handler may show a box before the next control's focus event
+    // is sent; that control then gets the focus only with the window's
+    // re-activation, and must still take it as given by this move.
+    AnnounceFocus(QApplication::focusWidget(), event->reason());
     GuardedCall(this, [this] { emit exited(); });
 }
 

@@ -179,9 +179,22 @@ void ClockTimeField::pasteText(const QString& text)
     }
 }
 
+// Only the field that has the focus takes a drop. A drop elsewhere would
+// change a field without the focus ever leaving it, so a night field would
+// skip its completeness check and its exit handler's recalculation.
+bool ClockTimeField::acceptsDrop(const QMimeData* mime) const
+{
+    return isEnabled() && isFocusedInWindow() && mime != nullptr && mime->hasText();
+}
+
 void ClockTimeField::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (isEnabled() && event->mimeData()->hasText()) {
+    dragMoveEvent(event);
+}
+
+void ClockTimeField::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (acceptsDrop(event->mimeData())) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     } else {
@@ -189,14 +202,12 @@ void ClockTimeField::dragEnterEvent(QDragEnterEvent* event)
     }
 }
 
-void ClockTimeField::dragMoveEvent(QDragMoveEvent* event)
-{
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
-
 void ClockTimeField::dropEvent(QDropEvent* event)
 {
+    if (!acceptsDrop(event->mimeData())) {
+        event->ignore();
+        return;
+    }
     const QByteArray utf8 = event->mimeData()->text().toUtf8();
     ClockFieldEditor trial = editor_;
     trial.moveTo(boundaryAt(event->position().toPoint()), false);

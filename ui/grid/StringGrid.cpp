@@ -540,6 +540,12 @@ void StringGrid::handleWheel(QWheelEvent* event)
             return;
         }
         emit clicked();
+        if (!isActiveControl()) {
+            // The click took the focus away (a picked row goes to the entry
+            // fields): the rest of the turn must not pick over it.
+            wheel_.Reset();
+            return;
+        }
     }
 }
 
