@@ -1,13 +1,17 @@
 #pragma once
 
-#include "ui/clockfield/ClockFieldKind.h"
-
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tarvell::ui {
+
+// The two kinds of clock-time field. Interval: every digit optional, an
+// unfilled digit shows and reads as 0 (mask "!99:99;1;0"). Night: the hour tens
+// optional, the other three digits required, an unfilled digit shows as "_" and
+// reads as a blank (mask "!90:00;1;_").
+enum class ClockFieldKind { Interval, Night };
 
 // The editing rules of one clock-time field HH:MM, without any widget.
 //

@@ -2,15 +2,14 @@
 
 #include "ui/clockfield/ClockFieldEditor.h"
 #include "ui/clockfield/ClockFieldGeometry.h"
-#include "ui/clockfield/ClockFieldKind.h"
 #include "ui/clockfield/FocusControl.h"
-#include "ui/clockfield/InvalidInputError.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -19,6 +18,14 @@ class QMimeData;
 namespace tarvell::ui {
 
 class ForeignPressGuard;
+
+// Raised when a changed night field is left with a required digit unfilled.
+class InvalidInputError : public std::runtime_error {
+public:
+    static constexpr const char* kMessage = "Invalid input value.  Use escape key to abandon changes";
+
+    InvalidInputError() : std::runtime_error(kMessage) {}
+};
 
 // A masked one-line field for a clock time HH:MM. The editing rules live in
 // ClockFieldEditor; this class turns keys, the mouse, the clipboard, drops and
