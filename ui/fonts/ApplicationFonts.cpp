@@ -1,6 +1,8 @@
 #include "ui/fonts/ApplicationFonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 
 #include <array>
@@ -13,11 +15,23 @@ constexpr std::array<const char*, 2> kFontFiles{
     ":/fonts/LiberationSans-Bold.ttf",
 };
 
+// The compiled-in bytes as they stand (the resources are stored uncompressed):
+// nothing is copied, and the font engine reads only the pages it needs.
+QByteArray FontData(const char* file)
+{
+    const QResource resource(QString::fromLatin1(file));
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       static_cast<qsizetype>(resource.size()));
+    }
+    return resource.uncompressedData();
+}
+
 bool RegisterAll()
 {
     bool all = true;
     for (const char* file : kFontFiles) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
+        if (QFontDatabase::addApplicationFontFromData(FontData(file)) < 0) {
             qWarning("font %s could not be registered", file);
             all = false;
         }
