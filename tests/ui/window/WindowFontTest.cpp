@@ -2,9 +2,9 @@
 // configuration that knows no font at all, as on a machine without the
 // window's font installed.
 
+#include "ui/app/ApplicationSetUp.h"
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/fonts/ApplicationFonts.h"
-#include "ui/app/ApplicationSetUp.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/window/unTarvell.h"
 
