@@ -229,7 +229,7 @@ void TfrmTarvell::SetTabOrder()
 void TfrmTarvell::BuildShortcuts()
 {
     auto make =
-        [this](const char* name, QWidget* owner, Qt::ShortcutContext context, QList<QKeySequence> keys) {
+        [](const char* name, QWidget* owner, Qt::ShortcutContext context, const QList<QKeySequence>& keys) {
             auto* shortcut = new QShortcut(owner);
             shortcut->setObjectName(QString::fromLatin1(name));
             shortcut->setKeys(keys);
