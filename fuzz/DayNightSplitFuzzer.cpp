@@ -22,6 +22,7 @@
 #include <string_view>
 
 using namespace tarvell::fuzz;
+using namespace tarvell::reference;
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include <optional>
 
 namespace tarvell::fuzz {
+
+using namespace reference;
 namespace {
 
 // The header row the window writes: the header texts, the spare column empty.

@@ -3,11 +3,10 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config python3 dpkg-dev
+    cmake ninja-build g++ make pkg-config python3 dpkg-dev
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy
-    fonts-liberation2
     desktop-file-utils appstream
     # The real program on a display of its own (scripts/lib/desktop-session.sh):
     # the desktop roads, the start-up benchmark and the screenshot.

@@ -5,8 +5,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/ensure-packages.sh"
-
-build="$root/build/package"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVELL_BUILD_TESTS=OFF -DTARVELL_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
-(cd "$build" && cpack -G DEB)
+cd "$root"
+source "$root/scripts/preset.sh"
+configure_preset package
+cmake --build --preset package -j "$(nproc)"
+(cd "$root/build/package" && cpack -G DEB)

@@ -8,8 +8,10 @@ output=$(realpath "${1:-$root/docs/screenshot.png}")
 "$root/scripts/ensure-packages.sh"
 
 build="$root/build/release"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVELL_BUILD_TESTS=OFF -DTARVELL_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target Tarvell -j "$(nproc)"
+# shellcheck source=scripts/preset.sh
+source "$root/scripts/preset.sh"
+configure_preset release
+cmake --build --preset release -j "$(nproc)"
 
 # shellcheck source=scripts/lib/desktop-session.sh
 source "$root/scripts/lib/desktop-session.sh"

@@ -6,6 +6,9 @@
 
 int main(int argc, char* argv[])
 {
+    if (!tarvell::ui::FindDisplay(argc, argv)) {
+        return 1;
+    }
     QApplication app(argc, argv);
     tarvell::ui::SetUpApplication(app);
     tarvell::ui::InstallFirstPaintProbeIfAsked();

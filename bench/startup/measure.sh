@@ -11,7 +11,9 @@ root=$(cd "$here/../.." && pwd)
 "$root/scripts/ensure-packages.sh"
 
 build="$root/build/bench"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVELL_BUILD_TESTS=OFF >/dev/null
+# shellcheck source=scripts/preset.sh
+source "$root/scripts/preset.sh"
+configure_preset bench
 cmake --build "$build" --target Tarvell tarvell_bare_window -j "$(nproc)"
 
 # shellcheck source=scripts/lib/desktop-session.sh

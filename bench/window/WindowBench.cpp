@@ -1,8 +1,12 @@
 // The real window under the user's acts with a large table (rows:10000 and
-// rows:100000 in the names): each act runs its
-// handler, the recalculation of every row and the repaint of the table.
+// rows:100000 in the names): each act runs its handler, the recalculation of
+// every row and the repaint of the table. Then the hostile inputs of the
+// window tests, timed: a megabyte weight text, and 20,000 intervals added one
+// by one.
 //
 //   scripts/bench.sh   (runs this program too)
+
+#include "tests/ui/window/WindowHarness.h"
 
 #include "table/TableOperations.h"
 #include "tests/ui/window/WindowTableAccess.h"
@@ -12,14 +16,19 @@
 #include "ui/window/unTarvell.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -225,6 +234,143 @@ BENCHMARK(HistoryOfAThousandSteps)
     ->Arg(10'000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The hostile inputs drive a window of their own, as the tests do, through
+// the keyboard and the mouse; the shared window goes first, since the
+// recalculation reads the settings of the one window there is.
+using tarvell::ui::testing::WindowHarness;
+
+std::unique_ptr<WindowHarness> FreshHarness()
+{
+    window.reset();
+    return std::make_unique<WindowHarness>();
+}
+
+void IgnoreBoxes()
+{
+    tarvell::ui::SetMessageBoxHook([](const tarvell::ui::MessageBoxRequest&) {});
+}
+
+QString DigitsOf(const std::string& clock)
+{
+    return QString::fromStdString(clock.substr(0, 2) + clock.substr(3, 2));
+}
+
+void AddTyped(WindowHarness& h, const std::string& start, const std::string& end)
+{
+    h.AddInterval(DigitsOf(start), DigitsOf(end));
+}
+
+// Replaces the weight text as a user's paste does: one change of the text.
+void PasteWeight(tarvell::ui::TfrmTarvell& w, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    w.editPeso->setFocus(Qt::TabFocusReason);
+    w.editPeso->selectAll();
+    QTest::keyClick(w.editPeso, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A megabyte of digits pasted as the weight, up to its refusal.
+void MegabyteWeightRefused(benchmark::State& state)
+{
+    auto h = FreshHarness();
+    AddTyped(*h, "20:00", "23:30");
+    AddTyped(*h, "08:00", "12:00");
+    AddTyped(*h, "22:00", "05:00");
+    const QString megabyte(1 << 20, QLatin1Char('9'));
+    for ([[maybe_unused]] auto _ : state) {
+        PasteWeight(h->Window(), megabyte);
+        state.PauseTiming();
+        PasteWeight(h->Window(), QStringLiteral("1428"));
+        state.ResumeTiming();
+    }
+    h.reset();
+    IgnoreBoxes();
+}
+BENCHMARK(MegabyteWeightRefused)->Unit(benchmark::kMillisecond);
+
+// The same refusal shown in the real message box: the time from the key that
+// changes the megabyte text to the box on the screen.
+void MegabyteWeightRealBox(benchmark::State& state)
+{
+    auto h = FreshHarness();
+    AddTyped(*h, "20:00", "23:30");
+    tarvell::ui::TfrmTarvell& w = h->Window();
+    const QString megabyte(1 << 20, QLatin1Char('9'));
+    for ([[maybe_unused]] auto _ : state) {
+        PasteWeight(w, megabyte);
+        tarvell::ui::SetMessageBoxHook({});
+        QElapsedTimer clock;
+        qint64 shownNs = -1;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->isVisible()) {
+                shownNs = clock.nsecsElapsed();
+                poll.stop();
+                box->accept();
+            }
+        });
+        poll.start();
+        clock.start();
+        QTest::keyClick(w.editPeso, Qt::Key_Backspace);
+        poll.stop();
+        IgnoreBoxes();
+        if (shownNs < 0) {
+            state.SkipWithError("no message box was shown");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(shownNs) / 1e9);
+        PasteWeight(w, QStringLiteral("1428"));
+        QApplication::setActiveWindow(&w);
+        w.activateWindow();
+    }
+    h.reset();
+    IgnoreBoxes();
+}
+BENCHMARK(MegabyteWeightRealBox)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 20,000 random intervals typed and added one by one, each Add recomputing
+// the whole table; then, at that size, one more Add, a pick of a row and a
+// change of the display mode (in milliseconds, as counters).
+void TwentyThousandIntervalsOneByOne(benchmark::State& state)
+{
+    constexpr int kIntervals = 20'000;
+    using Clock = std::chrono::steady_clock;
+    const auto msSince = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        auto h = FreshHarness();
+        std::mt19937 random(20'000);
+        std::vector<std::pair<std::string, std::string>> intervals;
+        intervals.reserve(kIntervals);
+        for (int i = 0; i < kIntervals; ++i) {
+            std::string start = RandomClockTime(random);
+            intervals.emplace_back(std::move(start), RandomClockTime(random));
+        }
+        state.ResumeTiming();
+        for (const auto& [start, end] : intervals) {
+            AddTyped(*h, start, end);
+        }
+        state.PauseTiming();
+        auto started = Clock::now();
+        AddTyped(*h, "00:00", "00:01");
+        state.counters["one_add_ms"] = msSince(started);
+        started = Clock::now();
+        h->ClickRow(1);
+        state.counters["pick_ms"] = msSince(started);
+        started = Clock::now();
+        QTest::mouseClick(h->Window().rbCentesimal, Qt::LeftButton);
+        state.counters["mode_change_ms"] = msSince(started);
+        h.reset();
+        IgnoreBoxes();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(TwentyThousandIntervalsOneByOne)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

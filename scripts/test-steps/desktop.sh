@@ -5,7 +5,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
+# shellcheck source=scripts/preset.sh
+source "$root/scripts/preset.sh"
 build="$root/build/release"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVELL_BUILD_TESTS=OFF -DTARVELL_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target Tarvell -j "$(nproc)"
+configure_preset release
+cmake --build --preset release -j "$(nproc)"
 exec "$root/tests/desktop/run.sh" "$build/ui/Tarvell" "$build/desktop"

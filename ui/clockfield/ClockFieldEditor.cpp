@@ -66,16 +66,16 @@ std::string_view Trimmed(std::string_view text)
 } // namespace
 
 ClockFieldEditor::ClockFieldEditor(ClockFieldKind kind)
-    : kind_(kind), state_{EmptyCells()}, remembered_(EmptyCells())
+    : kind_(kind), state_{emptyCells()}, remembered_(emptyCells())
 {
 }
 
-ClockFieldEditor::Cells ClockFieldEditor::EmptyCells()
+ClockFieldEditor::Cells ClockFieldEditor::emptyCells()
 {
     return Cells{kUnfilled, kUnfilled, ':', kUnfilled, kUnfilled};
 }
 
-std::string ClockFieldEditor::Shown(const Cells& cells) const
+std::string ClockFieldEditor::shown(const Cells& cells) const
 {
     const char blank = kind_ == ClockFieldKind::Interval ? '0' : '_';
     std::string shown(cells.begin(), cells.end());
@@ -85,7 +85,7 @@ std::string ClockFieldEditor::Shown(const Cells& cells) const
 
 std::string ClockFieldEditor::displayText() const
 {
-    return Shown(state_.cells);
+    return shown(state_.cells);
 }
 
 std::string ClockFieldEditor::text() const
@@ -96,13 +96,13 @@ std::string ClockFieldEditor::text() const
     return read;
 }
 
-ClockFieldEditor::Cells ClockFieldEditor::ParseCells(std::string_view text) const
+ClockFieldEditor::Cells ClockFieldEditor::parseCells(std::string_view text) const
 {
     const char shownBlank = kind_ == ClockFieldKind::Interval ? '0' : '_';
     if (text.size() != static_cast<std::size_t>(kLength) || text[kColonPosition] != ':') {
         throw std::invalid_argument("not a clock-time text: '" + std::string(text) + "'");
     }
-    Cells cells = EmptyCells();
+    Cells cells = emptyCells();
     for (int position = 0; position < kLength; ++position) {
         const char character = text[static_cast<std::size_t>(position)];
         if (!IsDigitPosition(position)) {
@@ -117,9 +117,9 @@ ClockFieldEditor::Cells ClockFieldEditor::ParseCells(std::string_view text) cons
     return cells;
 }
 
-void ClockFieldEditor::Replace(const Cells& cells)
+void ClockFieldEditor::replace(const Cells& cells)
 {
-    if (Shown(cells) != displayText()) {
+    if (shown(cells) != displayText()) {
         state_.modified = false;
     }
     state_.cells = cells;
@@ -130,12 +130,12 @@ void ClockFieldEditor::Replace(const Cells& cells)
 
 void ClockFieldEditor::setText(std::string_view text)
 {
-    Replace(ParseCells(text));
+    replace(parseCells(text));
 }
 
 void ClockFieldEditor::clear()
 {
-    Replace(EmptyCells());
+    replace(emptyCells());
 }
 
 void ClockFieldEditor::rememberText()
@@ -203,7 +203,7 @@ bool Accepts(char32_t character, int caret, bool pasting)
 
 } // namespace
 
-bool ClockFieldEditor::TypeInto(State& state, char32_t character, bool pasting) const
+bool ClockFieldEditor::typeInto(State& state, char32_t character, bool pasting) const
 {
     const int start = std::min(state.caret, state.anchor);
     const int end = std::max(state.caret, state.anchor);
@@ -228,14 +228,14 @@ bool ClockFieldEditor::TypeInto(State& state, char32_t character, bool pasting) 
 
 bool ClockFieldEditor::typeCharacter(char32_t character)
 {
-    return TypeInto(state_, character, false);
+    return typeInto(state_, character, false);
 }
 
 bool ClockFieldEditor::paste(std::string_view text)
 {
     State trial = state_;
     for (const char byte : Trimmed(text)) {
-        if (!TypeInto(trial, static_cast<unsigned char>(byte), true)) {
+        if (!typeInto(trial, static_cast<unsigned char>(byte), true)) {
             return false;
         }
     }

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "ui/clockfield/ClockFieldKind.h"
-
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tarvell::ui {
+
+// The two kinds of clock-time field. Interval: every digit optional, an
+// unfilled digit shows and reads as 0 (mask "!99:99;1;0"). Night: the hour tens
+// optional, the other three digits required, an unfilled digit shows as "_" and
+// reads as a blank (mask "!90:00;1;_").
+enum class ClockFieldKind { Interval, Night };
 
 // The editing rules of one clock-time field HH:MM, without any widget.
 //
@@ -89,11 +93,11 @@ private:
         bool modified = false;
     };
 
-    static Cells EmptyCells();
-    Cells ParseCells(std::string_view text) const;
-    std::string Shown(const Cells& cells) const;
-    void Replace(const Cells& cells);
-    bool TypeInto(State& state, char32_t character, bool pasting) const;
+    static Cells emptyCells();
+    Cells parseCells(std::string_view text) const;
+    std::string shown(const Cells& cells) const;
+    void replace(const Cells& cells);
+    bool typeInto(State& state, char32_t character, bool pasting) const;
 
     ClockFieldKind kind_;
     State state_;

@@ -2,20 +2,30 @@
 
 #include "ui/clockfield/ClockFieldEditor.h"
 #include "ui/clockfield/ClockFieldGeometry.h"
-#include "ui/clockfield/ClockFieldKind.h"
 #include "ui/clockfield/FocusControl.h"
-#include "ui/clockfield/InvalidInputError.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+
+class QMimeData;
 
 namespace tarvell::ui {
 
 class ForeignPressGuard;
+
+// Raised when a changed night field is left with a required digit unfilled.
+class InvalidInputError : public std::runtime_error {
+public:
+    static constexpr const char* kMessage = "Invalid input value.  Use escape key to abandon changes";
+
+    InvalidInputError() : std::runtime_error(kMessage) {}
+};
 
 // A masked one-line field for a clock time HH:MM. The editing rules live in
 // ClockFieldEditor; this class turns keys, the mouse, the clipboard, drops and
@@ -39,6 +49,15 @@ public:
     void clear();
     bool isModified() const { return editor_.isModified(); }
     void selectAll();
+
+    // The focus is on its way to this field for `reason` (a handler's move,
+    // Tab). It may come later and with another reason: a handler that moves
+    // it right after a message box does so while the window is still
+    // inactive, and the focus then arrives with the window's re-activation.
+    // Whenever it arrives the field takes it as given for `reason`, at once
+    // if the field has the focus already.
+    void expectFocus(Qt::FocusReason reason);
+    void cancelExpectedFocus() { expectedFocus_.reset(); }
 
     // The completeness check. On failure: a beep, the focus back in this field
     // with the caret on the first unfilled required digit, and InvalidInputError.
@@ -88,14 +107,17 @@ private:
     bool emitKeyTyped(QChar key);
     bool isFocusedInWindow() const;
     bool isMoveToAnotherControl(const QFocusEvent* event) const;
+    void receiveFocus(Qt::FocusReason reason);
     void reclaimFocus();
     void copySelection() const;
     void cutSelection();
     void pasteText(const QString& text);
+    bool acceptsDrop(const QMimeData* mime) const;
     int boundaryAt(const QPoint& point) const;
 
     ClockFieldEditor editor_;
     ForeignPressGuard* guard_;
+    std::optional<Qt::FocusReason> expectedFocus_;
     bool reclaimingFocus_ = false;
     bool selectingWithMouse_ = false;
 };

@@ -27,7 +27,7 @@ DragTarget DragTargetAt(const GridLayout& layout, int y)
     return {lastShown, moreBelow ? AutoScroll::Down : AutoScroll::None};
 }
 
-int WheelNotches::Feed(int angleDelta)
+int WheelNotches::feed(int angleDelta)
 {
     if ((angleDelta > 0 && pending_ < 0) || (angleDelta < 0 && pending_ > 0)) {
         pending_ = 0;

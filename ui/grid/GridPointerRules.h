@@ -30,8 +30,8 @@ class WheelNotches {
 public:
     static constexpr int kDeltaPerNotch = 120;
 
-    int Feed(int angleDelta);
-    void Reset() { pending_ = 0; }
+    int feed(int angleDelta);
+    void reset() { pending_ = 0; }
 
 private:
     int pending_ = 0;

@@ -528,7 +528,7 @@ void StringGrid::wheelEvent(QWheelEvent* event)
 
 void StringGrid::handleWheel(QWheelEvent* event)
 {
-    const int notches = wheel_.Feed(event->angleDelta().y());
+    const int notches = wheel_.feed(event->angleDelta().y());
     if (!isActiveControl()) {
         // Without the focus the wheel only scrolls the view.
         setTopRow(topRow() - notches * QApplication::wheelScrollLines());
@@ -540,6 +540,12 @@ void StringGrid::handleWheel(QWheelEvent* event)
             return;
         }
         emit clicked();
+        if (!isActiveControl()) {
+            // The click took the focus away (a picked row goes to the entry
+            // fields): the rest of the turn must not pick over it.
+            wheel_.reset();
+            return;
+        }
     }
 }
 
@@ -558,7 +564,7 @@ void StringGrid::focusOutEvent(QFocusEvent* event)
 {
     event->accept();
     updateRow(currentRow_);
-    wheel_.Reset();
+    wheel_.reset();
 }
 
 } // namespace tarvell::ui

@@ -1,5 +1,6 @@
 #include "ui/pictures/KeyedBitmap.h"
 
+#include <QImageReader>
 #include <QtDebug>
 
 namespace tarvell::ui {
@@ -22,9 +23,16 @@ QImage KeyedBitmap(const QImage& bitmap)
     return keyed;
 }
 
+QImage ReadPngPicture(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage LoadKeyedBitmap(const QString& path)
 {
-    const QImage bitmap(path);
+    const QImage bitmap = ReadPngPicture(path);
     if (bitmap.isNull()) {
         qWarning("picture %s could not be read", qUtf8Printable(path));
     }

@@ -11,6 +11,11 @@ namespace tarvell::ui {
 // none. A null image stays null.
 QImage KeyedBitmap(const QImage& bitmap);
 
+// Reads a picture file, all of which are PNG, as PNG: a reader left to guess
+// the format would load every image format plugin to ask it first. A file
+// that does not load gives a null image.
+QImage ReadPngPicture(const QString& path);
+
 // Reads the bitmap file (a resource path such as ":/pictures/BitBtn1.png") and
 // keys it as above; a file that does not load gives a null image.
 QImage LoadKeyedBitmap(const QString& path);

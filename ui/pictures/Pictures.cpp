@@ -51,8 +51,12 @@ QIcon CloseButtonIcon()
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addFile(QString::fromLatin1(picture_files::kProgramIcon32), QSize(32, 32));
-    icon.addFile(QString::fromLatin1(picture_files::kProgramIcon48), QSize(48, 48));
+    for (const char* file : {picture_files::kProgramIcon32, picture_files::kProgramIcon48}) {
+        const QImage image = ReadPngPicture(QString::fromLatin1(file));
+        if (!image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
     return icon;
 }
 

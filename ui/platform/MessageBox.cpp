@@ -1,5 +1,7 @@
 #include "ui/platform/MessageBox.h"
 
+#include <QWidget>
+
 #include <utility>
 
 namespace tarvell::ui {
@@ -15,6 +17,16 @@ MessageBoxHook& Hook()
 // screen; beyond this length the box shows the start and keeps the whole text
 // in its scrollable details.
 constexpr qsizetype kMaxShownLength = 600;
+
+// A window manager gives the window back the keyboard once the box is gone;
+// without one nothing would, and the user could not type on.
+void ReactivateAfterBox(QWidget* parent)
+{
+    QWidget* window = parent != nullptr ? parent->window() : nullptr;
+    if (window != nullptr && window->isVisible() && !window->isActiveWindow()) {
+        window->activateWindow();
+    }
+}
 
 } // namespace
 
@@ -36,10 +48,15 @@ void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& titl
                     QMessageBox::Ok,
                     parent);
     box.setTextFormat(Qt::PlainText);
+    if (parent != nullptr) {
+        // A box is a window of its own and would not inherit the font.
+        box.setFont(parent->window()->font());
+    }
     if (tooLong) {
         box.setDetailedText(text);
     }
     box.exec();
+    ReactivateAfterBox(parent);
 }
 
 } // namespace tarvell::ui

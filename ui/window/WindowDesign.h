@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/fonts/ApplicationFonts.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -22,7 +24,18 @@ inline constexpr QRect kEditPesoRect{320, 4, 49, 21};
 
 inline constexpr int kColumnWidths[] = {50, 50, 80, 90, 80, 20};
 
-// The font of the window and every control in it.
-QFont WindowFont();
+// The font of the window and every control in it: a metric twin of the
+// classic 8-point sans serif of desktop forms, small
+// enough for "00:00" in a 34-pixel field. The program carries it, and names
+// its hinting so that the system's font configuration cannot change a pixel
+// of it.
+inline QFont WindowFont()
+{
+    QFont font(QString::fromLatin1(kWindowFontFamily));
+    font.setPointSize(8);
+    font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
 
 } // namespace tarvell::ui::design

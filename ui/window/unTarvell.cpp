@@ -6,6 +6,7 @@
 #include "ui/platform/AlignLayout.h"
 #include "ui/platform/AlignRules.h"
 #include "ui/platform/BevelLine.h"
+#include "ui/platform/DesktopCentring.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/PictureButton.h"
 #include "ui/platform/QtPixels.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 
 #include <limits>
@@ -94,6 +94,7 @@ TfrmTarvell::TfrmTarvell(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     resize(design::kClientSize);
+    new DesktopCentring(this);
 
     BuildControls();
     SetTabOrder();
@@ -319,18 +320,6 @@ void TfrmTarvell::changeEvent(QEvent* event)
         editInicio->setFocus(Qt::OtherFocusReason);
     }
     QWidget::changeEvent(event);
-}
-
-void TfrmTarvell::showEvent(QShowEvent* event)
-{
-    if (!placed_) {
-        placed_ = true;
-        const QRect desktop = screen()->virtualGeometry();
-        const QSize outer = frameGeometry().size();
-        const PixelPoint origin = CenteredOrigin(ToPixelRect(desktop), outer.width(), outer.height());
-        move(origin.x, origin.y);
-    }
-    QWidget::showEvent(event);
 }
 
 } // namespace tarvell::ui

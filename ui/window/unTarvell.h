@@ -80,7 +80,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
@@ -122,7 +121,6 @@ private:
 
     IntervalTable table_;
     IntervalHistory history_;
-    bool placed_ = false;
     bool activatedOnce_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 using tarvell::ui::ClockTimeField;
+using tarvell::ui::FocusControl;
 using tarvell::ui::testing::ClockFieldTestWindow;
 
 namespace {
@@ -41,6 +42,21 @@ QWidget* ClickTarget(ClockFieldTestWindow& window, const QString& name, QPoint& 
     return target;
 }
 
+// Another window takes the activation, as a message box does while it is open.
+bool DeactivateBy(QWidget& other)
+{
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    return QTest::qWaitForWindowActive(&other);
+}
+
+bool Reactivate(QWidget& window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 } // namespace
 
 class ClockFieldFocusTest : public QObject {
@@ -63,6 +79,9 @@ private slots:
     void escRestoresThenReachesWindow();
     void escWithModifierIsLeftToWindow();
     void focusByMousePlacesCaretAndByKeyboardSelects();
+    void handlerFocusSelectsWheneverItArrives_data();
+    void handlerFocusSelectsWheneverItArrives();
+    void lastOfTwoMovesWhileInactiveWins();
 };
 
 void ClockFieldFocusTest::tabFromIncompleteFieldStays_data()
@@ -322,6 +341,62 @@ void ClockFieldFocusTest::focusByMousePlacesCaretAndByKeyboardSelects()
     QVERIFY(field->hasFocus());
     QCOMPARE(field->editor().selectionStart(), 0);
     QCOMPARE(field->editor().selectionEnd(), 5);
+}
+
+void ClockFieldFocusTest::handlerFocusSelectsWheneverItArrives_data()
+{
+    QTest::addColumn<bool>("inactive");
+    QTest::addColumn<bool>("intoTheFocusedField");
+    QTest::addColumn<QString>("remembered");
+    QTest::newRow("into another field, window inactive") << true << false << QStringLiteral("05:00");
+    QTest::newRow("into the window's focused field, window inactive")
+        << true << true << QStringLiteral("70:00");
+    QTest::newRow("into the focused field, window active") << false << true << QStringLiteral("70:00");
+}
+
+void ClockFieldFocusTest::handlerFocusSelectsWheneverItArrives()
+{
+    QFETCH(bool, inactive);
+    QFETCH(bool, intoTheFocusedField);
+    QFETCH(QString, remembered);
+    ClockFieldTestWindow window;
+    QVERIFY(window.showAndFocus(window.intervalStart));
+    QTest::keyClick(window.intervalStart, '7');
+    QCOMPARE(window.intervalStart->editor().caret(), 1);
+    QWidget other;
+    if (inactive) {
+        QVERIFY(DeactivateBy(other));
+    }
+
+    ClockTimeField* target = intoTheFocusedField ? window.intervalStart : window.nightEnd;
+    FocusControl(target);
+    QVERIFY(Reactivate(window));
+    QVERIFY(target->hasFocus());
+    QCOMPARE(target->editor().selectionStart(), 0);
+    QCOMPARE(target->editor().selectionEnd(), 5);
+    QTest::keyClick(target, '1');
+    QTest::keyClick(target, Qt::Key_Escape);
+    QCOMPARE(target->displayText(), remembered);
+}
+
+void ClockFieldFocusTest::lastOfTwoMovesWhileInactiveWins()
+{
+    ClockFieldTestWindow window;
+    QVERIFY(window.showAndFocus(window.nightStart));
+    QWidget other;
+    QVERIFY(DeactivateBy(other));
+    FocusControl(window.intervalStart);
+    FocusControl(window.nightEnd);
+    QVERIFY(Reactivate(window));
+    QVERIFY(window.nightEnd->hasFocus());
+    QCOMPARE(window.nightEnd->editor().selectionEnd(), 5);
+
+    ClockTimeField* field = window.intervalStart;
+    QTest::mouseClick(
+        field, Qt::LeftButton, {}, QPoint(field->textGeometry().boundaryX(3), field->height() / 2));
+    QVERIFY(field->hasFocus());
+    QVERIFY(!field->editor().hasSelection());
+    QCOMPARE(field->editor().caret(), 3);
 }
 
 QTEST_MAIN(ClockFieldFocusTest)

@@ -53,6 +53,7 @@ private slots:
     void cutAndCopyGoThroughTheClipboard();
     void dropFollowsTheTypingRules_data();
     void dropFollowsTheTypingRules();
+    void dropOnlyIntoTheFocusedField();
     void setTextRefusesAndKeepsTheField();
     void assistiveTechnologyReadsNameAndText();
     void assistiveTechnologyIsToldOfChanges();
@@ -252,8 +253,8 @@ void ClockFieldInputTest::dropFollowsTheTypingRules()
     QFETCH(QString, shown);
     QFETCH(bool, accepted);
     ClockFieldTestWindow window;
-    window.show();
     ClockTimeField* field = window.nightStart;
+    QVERIFY(window.showAndFocus(field));
     QMimeData data;
     data.setText(dropped);
     const QPointF point(field->textGeometry().boundaryX(3), field->height() / 2.0);
@@ -271,6 +272,40 @@ void ClockFieldInputTest::dropFollowsTheTypingRules()
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
     }
     QCOMPARE(window.beeps, accepted ? 0 : 1);
+}
+
+void ClockFieldInputTest::dropOnlyIntoTheFocusedField()
+{
+    ClockFieldTestWindow window;
+    QVERIFY(window.showAndFocus(window.intervalStart));
+    ClockTimeField* field = window.nightStart;
+    QMimeData data;
+    data.setText(QStringLiteral("23"));
+    const QPointF point(field->textGeometry().boundaryX(0), field->height() / 2.0);
+    const auto dropOn = [&] {
+        QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &enter);
+        QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &drop);
+        return enter.isAccepted() || drop.isAccepted();
+    };
+
+    QVERIFY(!dropOn());
+    QCOMPARE(field->displayText(), QStringLiteral("22:00"));
+    QVERIFY(!field->isModified());
+    QVERIFY(window.intervalStart->hasFocus());
+    QCOMPARE(window.beeps, 0);
+
+    // Once focused the field takes it, and leaving it runs the exit handler.
+    QTest::keyClick(window.intervalStart, Qt::Key_Backtab);
+    QTest::keyClick(window.nightEnd, Qt::Key_Backtab);
+    QVERIFY(field->hasFocus());
+    QVERIFY(dropOn());
+    QCOMPARE(field->displayText(), QStringLiteral("23:00"));
+    QVERIFY(field->isModified());
+    const int exitsBefore = window.nightStartExits;
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(window.nightStartExits, exitsBefore + 1);
 }
 
 void ClockFieldInputTest::setTextRefusesAndKeepsTheField()
@@ -348,9 +383,9 @@ void ClockFieldInputTest::realMessageBoxGivesTheFocusBack()
 
     QTest::keyClick(window.nightStart, Qt::Key_Return);
     QCOMPARE(closed, 2);
-    // Without a window manager nothing activates the window again by itself.
     QCOMPARE(window.focusWidget(), window.nightStart);
-    window.activateWindow();
+    // Without a window manager only the box itself can give the window back
+    // its activation.
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(window.nightStart->hasFocus());
     QCOMPARE(window.nightStart->editor().caret(), 1);

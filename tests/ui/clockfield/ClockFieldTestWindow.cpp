@@ -1,9 +1,10 @@
 #include "ClockFieldTestWindow.h"
 
+#include "ui/fonts/ApplicationFonts.h"
 #include "ui/platform/Beep.h"
 #include "ui/platform/GuardedCall.h"
+#include "ui/window/WindowDesign.h"
 
-#include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTest>
@@ -18,7 +19,8 @@ ClockFieldTestWindow::ClockFieldTestWindow()
       radioChecked(new QRadioButton(QStringLiteral("Minutos"), this)),
       radioOther(new QRadioButton(QStringLiteral("Centesimal"), this)), table(new QTableWidget(4, 2, this))
 {
-    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    RegisterApplicationFonts();
+    setFont(design::WindowFont());
     resize(260, 200);
     nightStart->setGeometry(10, 10, 34, 21);
     nightEnd->setGeometry(60, 10, 34, 21);

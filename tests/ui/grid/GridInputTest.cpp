@@ -85,6 +85,7 @@ private slots:
     void wheel();
     void clickComesAfterTheCurrentRowIsSet();
     void wheelStaysSafeWhenEachClickRemovesARow();
+    void wheelStopsOnceAClickTakesTheFocusAway();
     void fewerRowsClampTheCurrentRowWithoutAClick();
     void setCurrentRowClampsScrollsAndGivesNoClick();
     void scrollBarsShowOnlyWhileNeeded();
@@ -413,6 +414,30 @@ void GridInputTest::wheelStaysSafeWhenEachClickRemovesARow()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(window.table.RowCount(), 6);
     QCOMPARE(window.grid->currentRow(), 5);
+}
+
+void GridInputTest::wheelStopsOnceAClickTakesTheFocusAway()
+{
+    GridTestWindow window;
+    window.fillIntervals(8);
+    QVERIFY(window.showActive());
+    window.grid->setCurrentRow(2);
+    QObject::connect(
+        window.grid, &StringGrid::clicked, [&] { window.other->setFocus(Qt::OtherFocusReason); });
+    QSignalSpy spy(window.grid, &StringGrid::clicked);
+    // Three notches and a third of one in a single event.
+    Wheel(*window.grid, -3 * 120 - 40);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(window.grid->currentRow(), 3);
+
+    // The focus back on the grid: nothing of that turn is left over.
+    window.grid->setFocus(Qt::OtherFocusReason);
+    Wheel(*window.grid, -100);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(window.grid->currentRow(), 3);
+    Wheel(*window.grid, -20);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(window.grid->currentRow(), 4);
 }
 
 void GridInputTest::fewerRowsClampTheCurrentRowWithoutAClick()

@@ -105,7 +105,7 @@ TEST_P(WheelNotchesTest, CountsWholeNotches)
     WheelNotches wheel;
     std::vector<int> notches;
     for (const int delta : GetParam().deltas) {
-        notches.push_back(wheel.Feed(delta));
+        notches.push_back(wheel.feed(delta));
     }
     EXPECT_EQ(notches, GetParam().notches);
 }
@@ -124,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Deltas,
 TEST(WheelNotchesResetTest, ResetDropsThePart)
 {
     WheelNotches wheel;
-    EXPECT_EQ(wheel.Feed(100), 0);
-    wheel.Reset();
-    EXPECT_EQ(wheel.Feed(20), 0);
-    EXPECT_EQ(wheel.Feed(100), 1);
+    EXPECT_EQ(wheel.feed(100), 0);
+    wheel.reset();
+    EXPECT_EQ(wheel.feed(20), 0);
+    EXPECT_EQ(wheel.feed(100), 1);
 }
 
 } // namespace

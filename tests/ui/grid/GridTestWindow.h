@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/fonts/ApplicationFonts.h"
 #include "ui/grid/CellPainter.h"
 #include "ui/grid/StringGrid.h"
+#include "ui/window/WindowDesign.h"
 
-#include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -45,7 +46,8 @@ public:
     GridTestWindow()
     {
         resize(400, 300);
-        setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+        RegisterApplicationFonts();
+        setFont(design::WindowFont());
         // First in the focus chain, so that the grid has the focus only when a test gives it.
         other = new QLineEdit(this);
         other->setGeometry(10, 260, 100, 21);

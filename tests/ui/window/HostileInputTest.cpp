@@ -1,17 +1,17 @@
 // What a user can throw at the window through its controls: huge and strange
 // weight texts, extreme weights, very many intervals, and a storm of setting
 // changes. The window must answer each with the right texts, never a wrong
-// number, and stay usable. Times are printed for the record, never asserted.
+// number, and stay usable. What these acts cost is measured in
+// bench/window/WindowBench.cpp, not here.
 
 #include "IndependentResults.h"
 #include "WindowHarness.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include <algorithm>
 #include <random>
@@ -52,7 +52,6 @@ struct ShownBox {
     QString labelText;
     Qt::TextFormat labelFormat = Qt::AutoText;
     QString detailedText;
-    qint64 elapsedMs = -1;
 };
 
 } // namespace
@@ -158,7 +157,6 @@ std::vector<Cells> HostileInputTest::Snapshot()
 ShownBox HostileInputTest::WithRealBox(const std::function<void()>& act)
 {
     ShownBox shown;
-    QElapsedTimer clock;
     QTimer poll;
     poll.setInterval(1);
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -166,7 +164,6 @@ ShownBox HostileInputTest::WithRealBox(const std::function<void()>& act)
         if (box == nullptr || !box->isVisible()) {
             return;
         }
-        shown.elapsedMs = clock.elapsed();
         shown.seen = true;
         shown.text = box->text();
         shown.format = box->textFormat();
@@ -180,7 +177,6 @@ ShownBox HostileInputTest::WithRealBox(const std::function<void()>& act)
     });
     tarvell::ui::SetMessageBoxHook({});
     poll.start();
-    clock.start();
     act();
     poll.stop();
     tarvell::ui::SetMessageBoxHook(
@@ -204,10 +200,7 @@ void HostileInputTest::megabyteWeightIsRefusedPromptly()
     // Digits all the way, so that a parser that reads on after the limit
     // would have a megabyte to chew through.
     const QString megabyte(1 << 20, QLatin1Char('9'));
-    QElapsedTimer clock;
-    clock.start();
     PasteWeight(megabyte);
-    const qint64 pasteMs = clock.elapsed();
     QCOMPARE(w.editPeso->text().size(), megabyte.size());
     QCOMPARE(h->boxes.size(), std::size_t{1});
     QCOMPARE(h->boxes[0].icon, QMessageBox::Critical);
@@ -223,8 +216,6 @@ void HostileInputTest::megabyteWeightIsRefusedPromptly()
     QVERIFY(shown.seen);
     QCOMPARE(shown.format, Qt::PlainText);
     QVERIFY(shown.detailedText == RefusalText(megabyte.left(megabyte.size() - 1)));
-    qInfo(
-        "megabyte weight: paste to refusal %lld ms; real box shown after %lld ms", pasteMs, shown.elapsedMs);
     QCOMPARE(Snapshot(), before);
 
     // Still usable: a good weight recomputes, and Add works.
@@ -325,13 +316,10 @@ void HostileInputTest::twentyThousandIntervals()
     std::vector<Interval> added;
     added.reserve(kIntervals);
 
-    QElapsedTimer clock;
-    clock.start();
     for (int i = 0; i < kIntervals; ++i) {
         added.emplace_back(ClockText(minuteOfDay(random)), ClockText(minuteOfDay(random)));
         Add(added.back());
     }
-    const qint64 addAllMs = clock.elapsed();
     QVERIFY(h->boxes.empty());
     QCOMPARE(h->Table().RowCount(), kIntervals + 2);
 
@@ -346,27 +334,15 @@ void HostileInputTest::twentyThousandIntervals()
     CheckResults(SettingsShown());
 
     // Still answering: one more Add, a pick of a row, a change of mode.
-    clock.restart();
     Add({"00:00", "00:01"});
-    const qint64 oneAddMs = clock.elapsed();
     QCOMPARE(h->Row(1)[0], std::string("00:00"));
     QCOMPARE(h->Table().RowCount(), kIntervals + 3);
-    clock.restart();
     h->ClickRow(1);
-    const qint64 pickMs = clock.elapsed();
     QCOMPARE(h->Table().RowCount(), kIntervals + 2);
     QCOMPARE(WindowHarness::Focused(), w.editInicio);
-    clock.restart();
     QTest::mouseClick(w.rbCentesimal, Qt::LeftButton);
-    const qint64 modeMs = clock.elapsed();
     QVERIFY(h->boxes.empty());
     CheckResults(SettingsShown());
-    qInfo(
-        "20,000 intervals: all added in %lld ms; then one Add %lld ms, a pick %lld ms, a mode change %lld ms",
-        addAllMs,
-        oneAddMs,
-        pickMs,
-        modeMs);
 }
 
 void HostileInputTest::rapidModeAndWeightingAlternation()

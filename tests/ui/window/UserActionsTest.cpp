@@ -30,6 +30,7 @@ private slots:
     void pressesOnHeaderAndTotalsRowsPickNothing();
     void pickedRowComesBackWithAdd();
     void downPicksTheNextRow();
+    void oneWheelTurnOfThreeNotchesPicksOneRow();
     void nightFieldEnterRoads();
     void incompleteNightFieldRunsNoExitHandler();
     void unchangedNightFieldRecalculatesOnExit();
@@ -200,6 +201,35 @@ void UserActionsTest::downPicksTheNextRow()
     QCOMPARE(w.GridHoras->currentRow(), 2);
     QCOMPARE(h->Table().RowCount(), 3);
     QCOMPARE(WindowHarness::Focused(), w.GridHoras);
+}
+
+void UserActionsTest::oneWheelTurnOfThreeNotchesPicksOneRow()
+{
+    auto& w = h->Window();
+    h->AddInterval("0800", "1200");
+    h->AddInterval("1300", "1700");
+    h->AddInterval("1800", "2000");
+    w.GridHoras->setFocus(Qt::TabFocusReason);
+    w.GridHoras->setCurrentRow(3);
+    QWidget* viewport = w.GridHoras->viewport();
+    const QPointF at = w.GridHoras->cellRect(0, 3).center();
+    // One event from a high-resolution wheel: three notches away from the user.
+    QWheelEvent turn(at,
+                     viewport->mapToGlobal(at),
+                     QPoint(),
+                     QPoint(0, 360),
+                     Qt::NoButton,
+                     Qt::NoModifier,
+                     Qt::NoScrollPhase,
+                     false);
+    QApplication::sendEvent(viewport, &turn);
+
+    QCOMPARE(w.editInicio->displayText(), QStringLiteral("13:00"));
+    QCOMPARE(w.editFim->displayText(), QStringLiteral("17:00"));
+    QCOMPARE(WindowHarness::Focused(), w.editInicio);
+    QCOMPARE(h->Table().RowCount(), 4);
+    QCOMPARE(h->Row(1)[0], std::string("08:00"));
+    QCOMPARE(h->Row(2)[0], std::string("18:00"));
 }
 
 void UserActionsTest::nightFieldEnterRoads()

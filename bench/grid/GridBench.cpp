@@ -1,9 +1,9 @@
 // What the grid costs with a large table: a repaint of the whole viewport,
 // scrolling by a row, and the change notifications of cells out of view.
 //
-//   build/<dir>/tests/ui/grid/grid_benchmark   (QT_QPA_PLATFORM defaults to offscreen)
+//   scripts/bench.sh   (runs this program too; QT_QPA_PLATFORM defaults to offscreen)
 
-#include "GridTestWindow.h"
+#include "tests/ui/grid/GridTestWindow.h"
 
 #include <QApplication>
 #include <QTest>
