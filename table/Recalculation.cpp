@@ -3,38 +3,52 @@
 #include "core/ClockTime.h"
 #include "core/NightRule.h"
 
+#include <vector>
+
 namespace tarvell {
 namespace {
 
-struct Sums {
+// Day, night and total minutes: of one row, or summed over the table.
+struct Durations {
     std::int64_t day = 0;
     std::int64_t night = 0;
     std::int64_t total = 0;
 };
 
+struct RowMinutes {
+    std::int32_t start = 0;
+    std::int32_t end = 0;
+};
+
 // Runs every conversion a pass depends on before any cell is written, in the
 // order a row-by-row split would meet them: the first row's start and end, the
 // night settings, then the start and end of every further row. So the error is
-// the one that split would raise, and a pass that fails changes nothing.
-NightRule ConvertForPass(const IntervalTable& table, const NightPeriod& night)
+// the one that split would raise, and a pass that fails changes nothing. The
+// rows' minutes are kept, so that the writing loop reads no text twice.
+NightRule
+ConvertForPass(const IntervalTable& table, const NightPeriod& night, std::vector<RowMinutes>& minutes)
 {
     const int lastInterval = table.RowCount() - 2;
-    ClockTimeToMinutes(table.Cell(Column::Start, 1));
-    ClockTimeToMinutes(table.Cell(Column::End, 1));
+    minutes.resize(static_cast<std::size_t>(lastInterval));
+    const auto convertRow = [&](int row) {
+        RowMinutes& converted = minutes[static_cast<std::size_t>(row - 1)];
+        converted.start = ClockTimeToMinutes(table.Cell(Column::Start, row));
+        converted.end = ClockTimeToMinutes(table.Cell(Column::End, row));
+    };
+    convertRow(1);
     const NightRule rule = ConvertNightPeriod(night);
     for (int row = 2; row <= lastInterval; ++row) {
-        ClockTimeToMinutes(table.Cell(Column::Start, row));
-        ClockTimeToMinutes(table.Cell(Column::End, row));
+        convertRow(row);
     }
     return rule;
 }
 
-void WriteDurations(IntervalTable& table, int row, DisplayMode mode, std::int64_t day, std::int64_t night)
+void WriteDurations(
+    IntervalTable& table, int row, DisplayMode mode, const Durations& durations, DurationBuffer& buffer)
 {
-    DurationBuffer buffer;
-    table.SetCell(Column::Day, row, FormatDurationInto(day, mode, buffer));
-    table.SetCell(Column::Night, row, FormatDurationInto(night, mode, buffer));
-    table.SetCell(Column::Total, row, FormatDurationInto(day + night, mode, buffer));
+    table.SetCell(Column::Day, row, FormatDurationInto(durations.day, mode, buffer));
+    table.SetCell(Column::Night, row, FormatDurationInto(durations.night, mode, buffer));
+    table.SetCell(Column::Total, row, FormatDurationInto(durations.total, mode, buffer));
 }
 
 } // namespace
@@ -46,25 +60,24 @@ void RecalculateTable(IntervalTable& table, DisplayMode mode, const NightPeriod&
         return; // no totals row below the header: nothing to write
     }
     // 64-bit sums: a 32-bit sum could wrap with large weights and many rows.
-    Sums sums;
+    Durations sums;
+    DurationBuffer buffer;
     const TableBatch batch(table);
     if (totalsRow > 1) {
-        const NightRule rule = ConvertForPass(table, night);
+        std::vector<RowMinutes> minutes;
+        const NightRule rule = ConvertForPass(table, night, minutes);
         for (int row = 1; row < totalsRow; ++row) {
-            // Converted once already, so these cannot fail now.
-            const std::int32_t start = ClockTimeToMinutes(table.Cell(Column::Start, row));
-            const std::int32_t end = ClockTimeToMinutes(table.Cell(Column::End, row));
-            const DayNightSplit split = SplitMinutes(start, end, rule);
-            sums.day += split.dayMinutes;
-            sums.night += split.nightMinutes;
-            sums.total += std::int64_t{split.dayMinutes} + split.nightMinutes;
-            WriteDurations(table, row, mode, split.dayMinutes, split.nightMinutes);
+            const RowMinutes& interval = minutes[static_cast<std::size_t>(row - 1)];
+            const DayNightSplit split = SplitMinutes(interval.start, interval.end, rule);
+            const Durations durations{
+                split.dayMinutes, split.nightMinutes, std::int64_t{split.dayMinutes} + split.nightMinutes};
+            sums.day += durations.day;
+            sums.night += durations.night;
+            sums.total += durations.total;
+            WriteDurations(table, row, mode, durations, buffer);
         }
     }
-    DurationBuffer buffer;
-    table.SetCell(Column::Day, totalsRow, FormatDurationInto(sums.day, mode, buffer));
-    table.SetCell(Column::Night, totalsRow, FormatDurationInto(sums.night, mode, buffer));
-    table.SetCell(Column::Total, totalsRow, FormatDurationInto(sums.total, mode, buffer));
+    WriteDurations(table, totalsRow, mode, sums, buffer);
 }
 
 } // namespace tarvell

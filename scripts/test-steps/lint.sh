@@ -11,8 +11,9 @@ cd "$root"
 git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 python3 "$root/scripts/check-layers.py"
 
-# Generated moc and resource files are Qt's, not ours.
-run-clang-tidy -p "$build" -quiet -j "$(nproc)" "^$root/(core|table|ui|tests|bench)/" >"$build/clang-tidy.log" 2>&1 || {
+# Each of the project's own source files once (scripts/lint-database.py).
+python3 "$root/scripts/lint-database.py" "$build"
+run-clang-tidy -p "$build/lint" -quiet -j "$(nproc)" >"$build/clang-tidy.log" 2>&1 || {
     grep -E "error:|warning:" "$build/clang-tidy.log" | sort -u | head -50
     echo "clang-tidy found problems; the whole log is in $build/clang-tidy.log"
     exit 1

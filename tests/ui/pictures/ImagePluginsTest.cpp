@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 namespace {
 

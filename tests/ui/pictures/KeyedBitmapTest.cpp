@@ -1,7 +1,7 @@
 #include "ui/pictures/KeyedBitmap.h"
 #include "ui/pictures/PictureStrip.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace tarvell::ui {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QFile>
 #include <QPixmap>
-#include <QtTest>
+#include <QTest>
 
 namespace tarvell::ui {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/platform/DesktopCentring.h"
 
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
-#include <QtTest>
 
 using tarvell::ui::DesktopCentring;
 

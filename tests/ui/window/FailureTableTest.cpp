@@ -3,7 +3,7 @@
 
 #include "WindowHarness.h"
 
-#include <QtTest>
+#include <QTest>
 
 using tarvell::ui::testing::WindowHarness;
 using Cells = std::vector<std::string>;

@@ -11,7 +11,7 @@
 
 #include "WindowHarness.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

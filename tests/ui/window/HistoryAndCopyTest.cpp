@@ -2,7 +2,7 @@
 
 #include <QClipboard>
 #include <QMimeData>
-#include <QtTest>
+#include <QTest>
 
 using tarvell::ui::testing::WindowHarness;
 using Cells = std::vector<std::string>;

@@ -316,10 +316,17 @@ void HostileInputTest::twentyThousandIntervals()
     std::vector<Interval> added;
     added.reserve(kIntervals);
 
+    // Every Add goes through the keys, the clicks and the handlers as a
+    // user's does; only the window's repaints wait until the last one. Each
+    // click lets Qt paint, and 60,000 paints were more than half of this
+    // test's time, without checking anything that the checks below and the
+    // grid's own tests do not.
+    w.setUpdatesEnabled(false);
     for (int i = 0; i < kIntervals; ++i) {
         added.emplace_back(ClockText(minuteOfDay(random)), ClockText(minuteOfDay(random)));
         Add(added.back());
     }
+    w.setUpdatesEnabled(true);
     QVERIFY(h->boxes.empty());
     QCOMPARE(h->Table().RowCount(), kIntervals + 2);
 

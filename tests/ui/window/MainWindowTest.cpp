@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
-#include <QtTest>
+#include <QTest>
 
 using tarvell::ui::testing::WindowHarness;
 
