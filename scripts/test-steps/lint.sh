@@ -11,10 +11,6 @@ cd "$root"
 git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 python3 "$root/scripts/check-layers.py"
 
-# Each of the project's own source files once (scripts/lint-database.py).
-python3 "$root/scripts/lint-database.py" "$build"
-run-clang-tidy -p "$build/lint" -quiet -j "$(nproc)" >"$build/clang-tidy.log" 2>&1 || {
-    grep -E "error:|warning:" "$build/clang-tidy.log" | sort -u | head -50
-    echo "clang-tidy found problems; the whole log is in $build/clang-tidy.log"
-    exit 1
-}
+# Each of the project's own sources, in units that share the headers' walk
+# (scripts/lint-tidy.py says how).
+python3 "$root/scripts/lint-tidy.py" "$build"
