@@ -19,9 +19,9 @@ is checked as one translation unit, with the headers walked once.
   The naming check reads each file's own .clang-tidy wherever the file is
   included; any other option is the unit's, so a source whose folder sets a
   different one is checked alone.
-- Sources that clash in one unit (two file-local helpers of one name) are
-  found by a syntax-only compile of each unit: the sources that the errors
-  point at move to a unit of their own, until every unit compiles.
+- Sources that clash in one unit (two file-local helpers of one name) stop
+  its run at compile errors: the sources that the errors point at go on in a
+  unit of their own, and both parts run again.
 
 Fails, printing clang-tidy's findings, when any run finds anything; the
 whole output is in BUILD/lint/clang-tidy.log.
@@ -180,36 +180,6 @@ def grouped_units(sources, folders, unit_options):
     return units + [u for candidates in open_units.values() for u in candidates]
 
 
-def clashing_sources(unit):
-    """The sources after the first that a syntax-only compile of UNIT finds errors in."""
-    command = ["clang++", *unit.arguments()[1:], "-fsyntax-only", "-w", "-ferror-limit=0", str(unit.file)]
-    result = subprocess.run(command, capture_output=True, text=True, cwd=unit.sources[0].directory)
-    if result.returncode == 0:
-        return []
-    named = {m for m in re.findall(r"(?m)^(/[^:\n]+):\d+:\d+: error:", result.stderr)}
-    clashing = [s for s in unit.sources[1:] if str(s.path) in named]
-    return clashing or unit.sources[len(unit.sources) // 2 :]
-
-
-def compiling_units(units, units_folder, pool):
-    """Splits the units whose sources clash until every unit compiles."""
-    done, pending, written = [], units, 0
-    while pending:
-        several = [u for u in pending if len(u.sources) > 1]
-        done += [u for u in pending if len(u.sources) == 1]
-        for unit in several:
-            written += 1
-            unit.write(units_folder / f"unit{written}.cpp")
-        pending = []
-        for unit, clashing in zip(several, pool.map(clashing_sources, several)):
-            if not clashing:
-                done.append(unit)
-                continue
-            kept = [s for s in unit.sources if s not in clashing]
-            pending += [Unit(kept, unit.checks), Unit(clashing, unit.checks)]
-    return done
-
-
 def alone_units(sources, folders):
     units = []
     for source in sources:
@@ -221,25 +191,48 @@ def alone_units(sources, folders):
     return units
 
 
-def write_database(units, lint):
-    # A source that runs alone and in a unit of its own has the same
-    # arguments both times: one entry.
-    entries = {
-        str(unit.file): {
-            "directory": unit.sources[0].directory,
-            "file": str(unit.file),
-            "arguments": [*unit.arguments(), "-c", str(unit.file)],
-        }
-        for unit in units
-    }
-    (lint / "compile_commands.json").write_text(json.dumps(list(entries.values()), indent=1))
-
-
-def run_clang_tidy(unit, lint):
-    command = ["clang-tidy", "-p", str(lint), "--quiet", "--checks=-*," + ",".join(unit.checks), str(unit.file)]
+def clang_tidy_run(unit):
+    command = ["clang-tidy", "--quiet", "--checks=-*," + ",".join(unit.checks), str(unit.file), "--"]
     started = time.monotonic()
-    result = subprocess.run(command, capture_output=True, text=True, cwd=ROOT)
+    result = subprocess.run(command + unit.arguments()[1:], capture_output=True, text=True, cwd=unit.sources[0].directory)
     return result.returncode, result.stdout + result.stderr, time.monotonic() - started
+
+
+def clashing_sources(unit, output):
+    """The sources that clash with those before them in UNIT, or [] if none do."""
+    named = set(re.findall(r"(?m)^(/[^:\n]+):\d+:\d+: error: .*\[clang-diagnostic-error\]$", output))
+    if len(unit.sources) == 1 or not named:
+        return []
+    return [s for s in unit.sources[1:] if str(s.path) in named] or unit.sources[len(unit.sources) // 2 :]
+
+
+class Runs:
+    """Runs clang-tidy over units, the biggest first; splits a unit whose sources clash and runs its parts."""
+
+    def __init__(self, units_folder, pool):
+        self.units_folder, self.pool = units_folder, pool
+        self.running, self.finished, self.written = {}, [], 0
+
+    def start(self, unit):
+        if len(unit.sources) > 1:
+            self.written += 1
+            unit.write(self.units_folder / f"unit{self.written}.cpp")
+        self.running[self.pool.submit(clang_tidy_run, unit)] = unit
+
+    def run(self, units):
+        for unit in units:
+            self.start(unit)
+        while self.running:
+            done, _ = concurrent.futures.wait(self.running, return_when=concurrent.futures.FIRST_COMPLETED)
+            for future in done:
+                unit, result = self.running.pop(future), future.result()
+                clashing = clashing_sources(unit, result[1])
+                if clashing:
+                    self.start(Unit([s for s in unit.sources if s not in clashing], unit.checks))
+                    self.start(Unit(clashing, unit.checks))
+                else:
+                    self.finished.append((unit, result))
+        return self.finished
 
 
 def main():
@@ -253,15 +246,12 @@ def main():
     folders = Folders()
     sources = project_sources(build)
     unit_options = folders.shared_options(units_folder / "unit.cpp")
+    shared = grouped_units(sources, folders, unit_options)
+    alone = alone_units(sources, folders)
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
-        shared = compiling_units(grouped_units(sources, folders, unit_options), units_folder, pool)
-        alone = alone_units(sources, folders)
-        # The biggest runs first, so that no long one is left to finish alone.
-        units = sorted(shared, key=lambda u: -len(u.sources)) + alone
-        write_database(units, lint)
-        results = list(pool.map(lambda unit: run_clang_tidy(unit, lint), units))
+        finished = Runs(units_folder, pool).run(sorted(shared, key=lambda u: -len(u.sources)) + alone)
     log, failed = "", 0
-    for unit, (status, output, seconds) in zip(units, results):
+    for unit, (status, output, seconds) in finished:
         names = " ".join(str(s.path.relative_to(ROOT)) for s in unit.sources)
         log += f"=== {unit.file.name}, {seconds:.1f} s, {len(unit.checks)} checks: {names}\n{output}\n"
         if status != 0:
@@ -269,7 +259,7 @@ def main():
             print("\n".join(line for line in output.splitlines() if "warnings generated" not in line))
     (lint / "clang-tidy.log").write_text(log)
     print(
-        f"clang-tidy: {len(sources)} sources, in {len(shared)} shared units "
+        f"clang-tidy: {len(sources)} sources, in {len(finished) - len(alone)} shared units "
         f"and {len(alone)} runs alone, in {time.monotonic() - started:.0f} s"
     )
     if failed:

@@ -7,7 +7,7 @@
 namespace tarvell::ui {
 namespace {
 
-AccessibleEventHook& Hook()
+AccessibleEventHook& InstalledAccessibleEventHook()
 {
     static AccessibleEventHook hook;
     return hook;
@@ -17,18 +17,18 @@ AccessibleEventHook& Hook()
 
 void SetAccessibleEventHook(AccessibleEventHook hook)
 {
-    Hook() = std::move(hook);
+    InstalledAccessibleEventHook() = std::move(hook);
 }
 
 bool AccessibleEventsListened()
 {
-    return Hook() || QAccessible::isActive();
+    return InstalledAccessibleEventHook() || QAccessible::isActive();
 }
 
 void SendAccessibleEvent(QAccessibleEvent& event)
 {
-    if (Hook()) {
-        Hook()(event);
+    if (InstalledAccessibleEventHook()) {
+        InstalledAccessibleEventHook()(event);
     }
     QAccessible::updateAccessibility(&event);
 }

@@ -7,7 +7,7 @@
 namespace tarvell::ui {
 namespace {
 
-std::function<void()>& Hook()
+std::function<void()>& InstalledBeepHook()
 {
     static std::function<void()> hook;
     return hook;
@@ -17,13 +17,13 @@ std::function<void()>& Hook()
 
 void SetBeepHook(std::function<void()> hook)
 {
-    Hook() = std::move(hook);
+    InstalledBeepHook() = std::move(hook);
 }
 
 void Beep()
 {
-    if (Hook()) {
-        Hook()();
+    if (InstalledBeepHook()) {
+        InstalledBeepHook()();
     } else {
         QApplication::beep();
     }

@@ -7,7 +7,7 @@
 namespace tarvell::ui {
 namespace {
 
-MessageBoxHook& Hook()
+MessageBoxHook& InstalledMessageBoxHook()
 {
     static MessageBoxHook hook;
     return hook;
@@ -32,13 +32,13 @@ void ReactivateAfterBox(QWidget* parent)
 
 void SetMessageBoxHook(MessageBoxHook hook)
 {
-    Hook() = std::move(hook);
+    InstalledMessageBoxHook() = std::move(hook);
 }
 
 void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
-    if (Hook()) {
-        Hook()(MessageBoxRequest{icon, title, text});
+    if (InstalledMessageBoxHook()) {
+        InstalledMessageBoxHook()(MessageBoxRequest{icon, title, text});
         return;
     }
     const bool tooLong = text.size() > kMaxShownLength;

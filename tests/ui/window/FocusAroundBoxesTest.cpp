@@ -18,12 +18,12 @@
 using tarvell::ui::ClockTimeField;
 using tarvell::ui::MessageBoxRequest;
 using tarvell::ui::SetMessageBoxHook;
+using tarvell::ui::testing::kIncomplete;
+using tarvell::ui::testing::kInvalidTime;
 using tarvell::ui::testing::WindowHarness;
 
 namespace {
 
-const QString kInvalidTime = QStringLiteral("Horário inválido !");
-const QString kIncomplete = QStringLiteral("Invalid input value.  Use escape key to abandon changes.");
 const QString kBadWeight = QStringLiteral("'x' is not a valid integer value.");
 
 enum class Order { HandlerMoveFirst, ActivationFirst };

@@ -4,12 +4,11 @@
 #include <QMimeData>
 #include <QTest>
 
+using tarvell::ui::testing::kIncomplete;
 using tarvell::ui::testing::WindowHarness;
 using Cells = std::vector<std::string>;
 
 namespace {
-
-const QString kIncomplete = QStringLiteral("Invalid input value.  Use escape key to abandon changes.");
 
 void Undo()
 {

@@ -2,15 +2,10 @@
 
 #include <QTest>
 
+using tarvell::ui::testing::kIncomplete;
+using tarvell::ui::testing::kInvalidTime;
 using tarvell::ui::testing::WindowHarness;
 using Cells = std::vector<std::string>;
-
-namespace {
-
-const QString kInvalidTime = QStringLiteral("Horário inválido !");
-const QString kIncomplete = QStringLiteral("Invalid input value.  Use escape key to abandon changes.");
-
-} // namespace
 
 class UserActionsTest : public QObject {
     Q_OBJECT

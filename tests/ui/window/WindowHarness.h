@@ -17,6 +17,7 @@
 #include <QList>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QString>
 #include <QTest>
 
 #include <cstddef>
@@ -25,6 +26,10 @@
 #include <vector>
 
 namespace tarvell::ui::testing {
+
+// The texts of the two boxes that most of the window's tests expect.
+inline const QString kInvalidTime = QStringLiteral("Horário inválido !");
+inline const QString kIncomplete = QStringLiteral("Invalid input value.  Use escape key to abandon changes.");
 
 class WindowHarness {
 public:
