@@ -43,6 +43,7 @@ CHECKED = re.compile(r"^(core|table|ui|tests|bench)/")
 ALONE = ["clang-analyzer-*", "misc-unused-using-decls"]
 USING_DECLARATION = re.compile(r"\busing\s+(?!namespace\b)[^=;{}()]*::")
 PER_FILE_OPTION = "readability-identifier-naming."
+UNITY_BATCH = re.compile(r"^unity_\d+_cxx\.cxx$")
 # Enough sources per unit that the headers are walked a few times only, few
 # enough that the units keep every core busy to the end.
 MOST_SOURCES_PER_UNIT = 12
@@ -58,9 +59,10 @@ UNIT_LINES = (
 class Source:
     """One source file of the compile database, its flags taken apart."""
 
-    def __init__(self, entry):
-        self.path = pathlib.Path(entry["directory"], entry["file"]).resolve()
+    def __init__(self, entry, path):
+        self.path = path
         self.directory = entry["directory"]
+        compiled = pathlib.Path(entry["directory"], entry["file"]).resolve()
         arguments = entry.get("arguments") or shlex.split(entry["command"])
         self.compiler = arguments[0]
         self.includes, self.defines, self.flags = [], {}, []
@@ -75,7 +77,7 @@ class Source:
                 self.includes.append((argument,))
             elif argument.startswith("-D"):
                 self.defines[argument[2:].split("=")[0]] = argument
-            elif pathlib.Path(self.directory, argument).resolve() != self.path:
+            elif pathlib.Path(self.directory, argument).resolve() != compiled:
                 self.flags.append(argument)
 
 
@@ -147,18 +149,26 @@ def is_alone(check):
     return any(fnmatch.fnmatchcase(check, pattern) for pattern in ALONE)
 
 
+def compiled_sources(entry):
+    """The sources that ENTRY compiles: its file, or those that a unity build's batch includes."""
+    compiled = pathlib.Path(entry["directory"], entry["file"]).resolve()
+    if not UNITY_BATCH.match(compiled.name):
+        return [compiled]
+    return [pathlib.Path(p).resolve() for p in re.findall(r'(?m)^#include "(.+)"', compiled.read_text())]
+
+
 def project_sources(build):
     entries = json.loads((build / "compile_commands.json").read_text())
     sources, seen = [], set()
     for entry in entries:
-        source = Source(entry)
-        try:
-            relative = source.path.relative_to(ROOT).as_posix()
-        except ValueError:
-            continue
-        if CHECKED.match(relative) and source.path not in seen:
-            seen.add(source.path)
-            sources.append(source)
+        for path in compiled_sources(entry):
+            try:
+                relative = path.relative_to(ROOT).as_posix()
+            except ValueError:
+                continue
+            if CHECKED.match(relative) and path not in seen:
+                seen.add(path)
+                sources.append(Source(entry, path))
     return sources
 
 

@@ -84,7 +84,7 @@ const LayoutCase kLayouts[] = {
     {"ZeroWidthColumn", WithZeroWidthColumn(DesignLayout(5))},
 };
 
-class GridLayoutDomainTest : public testing::TestWithParam<LayoutCase> {};
+class GridLayoutDomainTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(GridLayoutDomainTest, CellAtAgreesWithTheCellBoxesAtEveryPixel)
 {
@@ -155,13 +155,13 @@ TEST_P(GridLayoutDomainTest, RowsOverlappingMatchesTheRowBoxesForEveryBand)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, GridLayoutDomainTest, testing::ValuesIn(kLayouts), [](const auto& row) {
+INSTANTIATE_TEST_SUITE_P(Layouts, GridLayoutDomainTest, ::testing::ValuesIn(kLayouts), [](const auto& row) {
     return std::string(row.param.name);
 });
 
 // ---- named places ------------------------------------------------------------------
 
-struct HitCase {
+struct CellAtCase {
     const char* name;
     GridLayout layout;
     int x;
@@ -169,12 +169,12 @@ struct HitCase {
     std::optional<GridCell> cell;
 };
 
-std::ostream& operator<<(std::ostream& out, const HitCase& c)
+std::ostream& operator<<(std::ostream& out, const CellAtCase& c)
 {
     return out << c.name;
 }
 
-class CellAtTest : public testing::TestWithParam<HitCase> {};
+class CellAtTest : public ::testing::TestWithParam<CellAtCase> {};
 
 TEST_P(CellAtTest, FindsTheCellUnderThePoint)
 {
@@ -184,19 +184,19 @@ TEST_P(CellAtTest, FindsTheCellUnderThePoint)
 INSTANTIATE_TEST_SUITE_P(
     Places,
     CellAtTest,
-    testing::Values(HitCase{"HeaderFirstPixel", DesignLayout(3), 0, 0, GridCell{0, 0}},
-                    HitCase{"HeaderLastPixel", DesignLayout(3), 369, 17, GridCell{5, 0}},
-                    HitCase{"FirstRowTopLeft", DesignLayout(3), 0, 18, GridCell{0, 1}},
-                    HitCase{"ColumnBoundaryBelongsRight", DesignLayout(3), 50, 20, GridCell{1, 1}},
-                    HitCase{"TotalsRow", DesignLayout(3), 200, 53, GridCell{3, 2}},
-                    HitCase{"BelowLastRow", DesignLayout(3), 10, 54, std::nullopt},
-                    HitCase{"BesideLastColumn", DesignLayout(3), 370, 20, std::nullopt},
-                    HitCase{"ScrolledRowsStartAtTop", DesignLayout(100, 40), 10, 18, GridCell{0, 40}},
-                    HitCase{"HeaderStaysWhenScrolled", DesignLayout(100, 40), 10, 5, GridCell{0, 0}},
-                    HitCase{"PartlyShownLastRow", DesignLayout(100, 1), 10, 235, GridCell{0, 13}},
-                    HitCase{"SidewaysScroll", DesignLayout(5, 1, 30), 19, 20, GridCell{0, 1}},
-                    HitCase{"SidewaysScrollNextColumn", DesignLayout(5, 1, 30), 20, 20, GridCell{1, 1}},
-                    HitCase{"OutsideViewport", DesignLayout(100), 10, 236, std::nullopt}),
+    ::testing::Values(CellAtCase{"HeaderFirstPixel", DesignLayout(3), 0, 0, GridCell{0, 0}},
+                      CellAtCase{"HeaderLastPixel", DesignLayout(3), 369, 17, GridCell{5, 0}},
+                      CellAtCase{"FirstRowTopLeft", DesignLayout(3), 0, 18, GridCell{0, 1}},
+                      CellAtCase{"ColumnBoundaryBelongsRight", DesignLayout(3), 50, 20, GridCell{1, 1}},
+                      CellAtCase{"TotalsRow", DesignLayout(3), 200, 53, GridCell{3, 2}},
+                      CellAtCase{"BelowLastRow", DesignLayout(3), 10, 54, std::nullopt},
+                      CellAtCase{"BesideLastColumn", DesignLayout(3), 370, 20, std::nullopt},
+                      CellAtCase{"ScrolledRowsStartAtTop", DesignLayout(100, 40), 10, 18, GridCell{0, 40}},
+                      CellAtCase{"HeaderStaysWhenScrolled", DesignLayout(100, 40), 10, 5, GridCell{0, 0}},
+                      CellAtCase{"PartlyShownLastRow", DesignLayout(100, 1), 10, 235, GridCell{0, 13}},
+                      CellAtCase{"SidewaysScroll", DesignLayout(5, 1, 30), 19, 20, GridCell{0, 1}},
+                      CellAtCase{"SidewaysScrollNextColumn", DesignLayout(5, 1, 30), 20, 20, GridCell{1, 1}},
+                      CellAtCase{"OutsideViewport", DesignLayout(100), 10, 236, std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // ---- rows in view and scrolling ------------------------------------------------------
@@ -208,7 +208,7 @@ struct ScrollCase {
     int maxTopRow;
 };
 
-class ScrollRangeTest : public testing::TestWithParam<ScrollCase> {};
+class ScrollRangeTest : public ::testing::TestWithParam<ScrollCase> {};
 
 TEST_P(ScrollRangeTest, ScrollsJustFarEnoughToShowTheLastRowWhole)
 {
@@ -219,15 +219,15 @@ TEST_P(ScrollRangeTest, ScrollsJustFarEnoughToShowTheLastRowWhole)
 
 INSTANTIATE_TEST_SUITE_P(Views,
                          ScrollRangeTest,
-                         testing::Values(ScrollCase{236, 2, 12, 1},
-                                         ScrollCase{236, 13, 12, 1},
-                                         ScrollCase{236, 14, 12, 2},
-                                         ScrollCase{236, 100000, 12, 99988},
-                                         ScrollCase{234, 14, 12, 2},
-                                         ScrollCase{233, 14, 11, 3},
-                                         ScrollCase{36, 10, 1, 9},
-                                         ScrollCase{35, 10, 0, 9},
-                                         ScrollCase{0, 10, 0, 9}));
+                         ::testing::Values(ScrollCase{236, 2, 12, 1},
+                                           ScrollCase{236, 13, 12, 1},
+                                           ScrollCase{236, 14, 12, 2},
+                                           ScrollCase{236, 100000, 12, 99988},
+                                           ScrollCase{234, 14, 12, 2},
+                                           ScrollCase{233, 14, 11, 3},
+                                           ScrollCase{36, 10, 1, 9},
+                                           ScrollCase{35, 10, 0, 9},
+                                           ScrollCase{0, 10, 0, 9}));
 
 struct ShowCase {
     const char* name;
@@ -243,7 +243,7 @@ std::ostream& operator<<(std::ostream& out, const ShowCase& c)
     return out << c.name;
 }
 
-class TopRowShowingTest : public testing::TestWithParam<ShowCase> {};
+class TopRowShowingTest : public ::testing::TestWithParam<ShowCase> {};
 
 TEST_P(TopRowShowingTest, ScrollsTheLeastThatShowsTheRow)
 {
@@ -253,14 +253,14 @@ TEST_P(TopRowShowingTest, ScrollsTheLeastThatShowsTheRow)
 
 INSTANTIATE_TEST_SUITE_P(Rows,
                          TopRowShowingTest,
-                         testing::Values(ShowCase{"AlreadyInView", 5, 1, 100, 12, 1},
-                                         ShowCase{"LastWholeRow", 12, 1, 100, 12, 1},
-                                         ShowCase{"OneBelow", 13, 1, 100, 12, 2},
-                                         ShowCase{"FarBelow", 60, 1, 100, 12, 49},
-                                         ShowCase{"Above", 3, 20, 100, 12, 3},
-                                         ShowCase{"LastRow", 99, 1, 100, 12, 88},
-                                         ShowCase{"TopBeyondRangeComesBack", 5, 95, 20, 12, 5},
-                                         ShowCase{"TinyView", 7, 1, 100, 0, 7}),
+                         ::testing::Values(ShowCase{"AlreadyInView", 5, 1, 100, 12, 1},
+                                           ShowCase{"LastWholeRow", 12, 1, 100, 12, 1},
+                                           ShowCase{"OneBelow", 13, 1, 100, 12, 2},
+                                           ShowCase{"FarBelow", 60, 1, 100, 12, 49},
+                                           ShowCase{"Above", 3, 20, 100, 12, 3},
+                                           ShowCase{"LastRow", 99, 1, 100, 12, 88},
+                                           ShowCase{"TopBeyondRangeComesBack", 5, 95, 20, 12, 5},
+                                           ShowCase{"TinyView", 7, 1, 100, 0, 7}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LastRowsInViewTest, CountWholeAndPartlyShownRows)

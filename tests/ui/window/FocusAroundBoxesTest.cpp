@@ -22,11 +22,14 @@ using tarvell::ui::testing::kIncomplete;
 using tarvell::ui::testing::kInvalidTime;
 using tarvell::ui::testing::WindowHarness;
 
+// Outside the anonymous namespace: the test class holds one, and GCC warns
+// when a class that a header could define holds a type that has no linkage,
+// which is how it sees this file in a unity build.
+enum class Order { HandlerMoveFirst, ActivationFirst };
+
 namespace {
 
 const QString kBadWeight = QStringLiteral("'x' is not a valid integer value.");
-
-enum class Order { HandlerMoveFirst, ActivationFirst };
 
 enum class Road {
     AddInvalidStartByEnter,
