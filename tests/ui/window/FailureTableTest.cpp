@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using tarvell::ui::testing::kIncomplete;
+using tarvell::ui::testing::kInvalidTime;
 using tarvell::ui::testing::WindowHarness;
 using Cells = std::vector<std::string>;
 
@@ -142,12 +144,10 @@ void FailureTableTest::refusalsWithAGoodWeightKeepEveryCell_data()
 {
     QTest::addColumn<Refusal>("refusal");
     QTest::addColumn<QString>("boxText");
-    const QString invalidTime = QStringLiteral("Horário inválido !");
-    const QString incomplete = QStringLiteral("Invalid input value.  Use escape key to abandon changes.");
-    QTest::newRow("warning for the start") << Refusal::InvalidStart << invalidTime;
-    QTest::newRow("warning for the end") << Refusal::InvalidEnd << invalidTime;
-    QTest::newRow("night start refused") << Refusal::IncompleteNightStart << incomplete;
-    QTest::newRow("night end refused") << Refusal::IncompleteNightEnd << incomplete;
+    QTest::newRow("warning for the start") << Refusal::InvalidStart << kInvalidTime;
+    QTest::newRow("warning for the end") << Refusal::InvalidEnd << kInvalidTime;
+    QTest::newRow("night start refused") << Refusal::IncompleteNightStart << kIncomplete;
+    QTest::newRow("night end refused") << Refusal::IncompleteNightEnd << kIncomplete;
     QTest::newRow("failed recalculation")
         << Refusal::WeightWithComma << QStringLiteral("'1428,' is not a valid integer value.");
 }

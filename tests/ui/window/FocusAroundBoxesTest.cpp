@@ -22,9 +22,9 @@ using tarvell::ui::testing::kIncomplete;
 using tarvell::ui::testing::kInvalidTime;
 using tarvell::ui::testing::WindowHarness;
 
-// Outside the anonymous namespace: the test class holds one, and GCC warns
-// when a class that a header could define holds a type that has no linkage,
-// which is how it sees this file in a unity build.
+// Outside the anonymous namespace: the test class holds one, and in a unity
+// build GCC sees this file as a header, where a class with a member of an
+// anonymous namespace's type draws -Wsubobject-linkage.
 enum class Order { HandlerMoveFirst, ActivationFirst };
 
 namespace {
