@@ -1,17 +1,17 @@
 #!/usr/bin/python3
-"""Roads through the real program on a real X display.
+"""Roads through the real program on a real desktop, X11 or Wayland.
 
-Each road starts a fresh program, drives it with real X input and reads the
-window back the way a screen reader does (window_driver.py).
+Each road starts a fresh program, drives it with the desktop's own input and
+reads the window back the way a screen reader does (window_driver.py).
 
     desktop_roads.py PROGRAM SCREENSHOT_DIR [ROAD...]
 
-Needs DISPLAY with a window manager and an accessibility-enabled D-Bus
-session, as tests/desktop/run.sh sets them up.
+Needs an accessibility-enabled D-Bus session and either DISPLAY with a window
+manager, as tests/desktop/run.sh sets them up, or WAYLAND_DISPLAY of sway, as
+tests/desktop/run-wayland.sh does.
 """
 
 import os
-import subprocess
 import sys
 import time
 import traceback
@@ -23,13 +23,14 @@ from window_driver import (
     NIGHT_END_FIELD,
     NIGHT_START_FIELD,
     START_FIELD,
-    WAIT_SECONDS,
     DriveFailure,
     RunningProgram,
     add_by_keys,
     click_at,
+    clipboard,
     holds_within,
     press,
+    screenshot,
     type_text,
     wait_for,
 )
@@ -223,12 +224,6 @@ def clear_in_two_stages(program):
     wait_for("the header after the second Clear", lambda: (program.header() == HEADER, program.header()))
 
 
-def clipboard(target):
-    arguments = ["xclip", "-o", "-selection", "clipboard"] + (["-t", target] if target else [])
-    done = subprocess.run(arguments, capture_output=True, timeout=WAIT_SECONDS, check=False)
-    return done.stdout.decode("utf-8", "replace") if done.returncode == 0 else None
-
-
 @road(ROADS)
 def undo_redo_and_copy(program):
     rows = [ROW_MORNING, ROW_AFTERNOON, ROW_EVENING, TOTAL_THREE]
@@ -261,9 +256,9 @@ def undo_redo_and_copy(program):
         raise DriveFailure(f"the copied rows as HTML: read {html!r}")
 
 
-def screenshot(directory, name):
+def screenshot_of_road(directory, name):
     path = os.path.join(directory, f"desktop-{name}.png")
-    subprocess.run(["import", "-window", "root", path], check=False)
+    screenshot(path)
     return path
 
 
@@ -277,14 +272,16 @@ def run_road(name, function, program_path, screenshot_dir):
     except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
         if not isinstance(failure, DriveFailure):
             traceback.print_exc()
-        path = screenshot(screenshot_dir, name)
+        path = screenshot_of_road(screenshot_dir, name)
         focus = ""
         if program is not None and program.process.poll() is None:
             try:
                 focus = f"; focus on {program.focused()}; table {program.rows()}"
             except Exception as unreadable:  # noqa: BLE001 - only for the report
                 focus = f"; the window could not be read ({unreadable})"
-        print(f"FAILED road {name}: {failure}{focus}\n       screenshot: {path}", flush=True)
+        written = program.stderr() if program is not None else ""
+        stderr = f"\n       the program's stderr: {written!r}" if written else ""
+        print(f"FAILED road {name}: {failure}{focus}\n       screenshot: {path}{stderr}", flush=True)
         return False
     finally:
         if program is not None:
