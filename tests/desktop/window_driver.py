@@ -34,6 +34,7 @@ START_FIELD = "Início"
 END_FIELD = "Fim"
 NIGHT_START_FIELD = "Início do período noturno"
 NIGHT_END_FIELD = "Fim do período noturno"
+WEIGHT_FIELD = "Peso noturno"
 ADD_BUTTON = "Adicionar"
 CLEAR_BUTTON = "Limpar"
 CLOSE_BUTTON = "Fechar"
@@ -319,10 +320,13 @@ class RunningProgram:
             self._screen_offset = (placed[0][0] - x, placed[0][1] - y)
         return self._screen_offset
 
-    # Buttons.
+    # Clicks.
 
     def click_button(self, name):
         click_at(*self.centre_of(self.control("push button", name)))
+
+    def click_field(self, name):
+        click_at(*self.centre_of(self.control("text", name)))
 
     # Message boxes.
 
