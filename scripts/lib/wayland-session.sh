@@ -68,17 +68,20 @@ wayland_session_fail() {
 
 wayland_session_start() {
     wayland_session_choose_user
-    desktop_session_dir=$(mktemp -d "${TMPDIR:-/tmp}/tarvell-wayland.XXXXXX")
+    # The desktop's user must reach the folder: as root not under a TMPDIR of root's.
+    local parent=${TMPDIR:-/tmp}
+    [[ $(id -u) -ne 0 ]] || parent=/tmp
+    desktop_session_dir=$(mktemp -d "$parent/tarvell-wayland.XXXXXX")
     local dir=$desktop_session_dir
     mkdir -m 700 "$dir/runtime"
     # Floating windows: sway would tile them otherwise, and the window must
-    # keep the size it asks for, as under a stacking window manager. Once sway
-    # runs its first command it names its sockets.
+    # keep the size it asks for, as under a stacking window manager. No X
+    # server: the program must run on Wayland itself. Once sway runs its first
+    # command it names its sockets.
     cat >"$dir/sway.config" <<EOF
 output HEADLESS-1 resolution 1280x1024 position 0 0
 for_window [app_id=".*"] floating enable
-default_border none
-default_floating_border none
+xwayland disable
 exec printenv WAYLAND_DISPLAY SWAYSOCK >$dir/sway-ready
 EOF
     [[ $(id -u) -ne 0 ]] || chown -R "$wayland_session_user:" "$dir"

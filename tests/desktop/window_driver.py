@@ -178,6 +178,8 @@ def sway_windows(pid):
         node = nodes.pop()
         nodes += node.get("nodes", []) + node.get("floating_nodes", [])
         if node.get("pid") == pid:
+            if node.get("shell") != "xdg_shell":
+                raise DriveFailure(f"the program's window is no Wayland client's: shell {node.get('shell')!r}")
             outer, inner = node["rect"], node["window_rect"]
             found.append((outer["x"] + inner["x"], outer["y"] + inner["y"], inner["width"], inner["height"]))
     return found
