@@ -39,5 +39,8 @@ status=0
 wait "$desktop_session_pid" || status=$?
 mkdir -p "$screenshots"
 rm -f "$screenshots"/desktop-*.png
-cp "$session/screenshots"/. "$screenshots/" -r
+cp -r "$session/screenshots/." "$screenshots/"
+if compgen -G "$screenshots/desktop-*.png" >/dev/null; then
+    echo "the screenshots of the failed roads are in $screenshots"
+fi
 exit "$status"

@@ -356,7 +356,7 @@ class RunningProgram:
         if code != 0:
             raise DriveFailure(f"the program ended with code {code}")
         if self.stderr():
-            raise DriveFailure(f"the program wrote to stderr: {self.stderr()!r}")
+            raise DriveFailure("the program wrote to stderr")
 
     def stderr(self):
         self._stderr.seek(0)
