@@ -12,9 +12,10 @@
 # caller. The session's folder (desktop_session_dir) belongs to that user: it
 # holds the runtime folder (the Wayland, sway and accessibility sockets), the
 # configuration and whatever the commands need to read or write there. start
-# exports WAYLAND_DISPLAY, SWAYSOCK, XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS,
-# QT_QPA_PLATFORM=wayland and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, and unsets
-# DISPLAY, so Qt runs natively on Wayland and publishes its widgets to AT-SPI.
+# exports WAYLAND_DISPLAY, SWAYSOCK, XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS
+# and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, so Qt publishes its widgets to
+# AT-SPI. It unsets DISPLAY and QT_QPA_PLATFORM, as in a Wayland-only session:
+# the program has to choose Wayland by itself.
 # Processes are tracked and ended as in desktop-session.sh, whose stop this
 # uses. Callers should `trap desktop_session_stop EXIT`.
 
@@ -102,7 +103,8 @@ EOF
     WAYLAND_DISPLAY=$(sed -n 1p "$dir/sway-ready")
     SWAYSOCK=$(sed -n 2p "$dir/sway-ready")
     export WAYLAND_DISPLAY SWAYSOCK
-    export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    unset QT_QPA_PLATFORM
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
     # Every wtype call adds a virtual keyboard and removes it when it ends;
     # with no keyboard left on the seat, Qt drops its keyboard focus and later
