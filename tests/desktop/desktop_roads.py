@@ -227,7 +227,10 @@ def emptied_weight_then_retyped(program):
     press("BackSpace")
     expect_alert(program, "'' is not a valid integer value.")
     close_alert_with_return(program)
-    wait_for("the focus back in the emptied weight", lambda: (program.field_reading(WEIGHT_FIELD) == EMPTIED_WEIGHT, program.field_reading(WEIGHT_FIELD)))
+    wait_for(
+        "the focus back in the emptied weight",
+        lambda: (program.field_reading(WEIGHT_FIELD) == EMPTIED_WEIGHT, program.field_reading(WEIGHT_FIELD)),
+    )
     expect_table(program, [ROW_EVENING, TOTAL_EVENING], "the table after the failed recalculation")
     # 90 night minutes weigh 108 at weight 2000.
     type_text("2000")
