@@ -12,6 +12,12 @@ packages=(
     # the desktop roads, the start-up benchmark and the screenshot.
     xvfb openbox x11-utils dbus-daemon xdotool imagemagick xclip
     at-spi2-core python3-pyatspi
+    # The same roads on Wayland (scripts/lib/wayland-session.sh): the sway
+    # compositor on its headless backend, the program's Wayland platform
+    # plugin, keys through wtype, screenshots through grim, the clipboard read
+    # back through wl-paste. The pointer is spoken over the Wayland socket by
+    # tests/desktop/wayland_pointer.py, as no Debian package offers one.
+    sway qt6-wayland wtype grim wl-clipboard
 )
 
 missing=()

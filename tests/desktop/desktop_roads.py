@@ -1,17 +1,17 @@
 #!/usr/bin/python3
-"""Roads through the real program on a real X display.
+"""Roads through the real program on a real desktop, X11 or Wayland.
 
-Each road starts a fresh program, drives it with real X input and reads the
-window back the way a screen reader does (window_driver.py).
+Each road starts a fresh program, drives it with the desktop's own input and
+reads the window back the way a screen reader does (window_driver.py).
 
     desktop_roads.py PROGRAM SCREENSHOT_DIR [ROAD...]
 
-Needs DISPLAY with a window manager and an accessibility-enabled D-Bus
-session, as tests/desktop/run.sh sets them up.
+Needs an accessibility-enabled D-Bus session and either DISPLAY with a window
+manager, as tests/desktop/run.sh sets them up, or WAYLAND_DISPLAY of sway, as
+tests/desktop/run-wayland.sh does.
 """
 
 import os
-import subprocess
 import sys
 import time
 import traceback
@@ -23,13 +23,15 @@ from window_driver import (
     NIGHT_END_FIELD,
     NIGHT_START_FIELD,
     START_FIELD,
-    WAIT_SECONDS,
+    WEIGHT_FIELD,
     DriveFailure,
     RunningProgram,
     add_by_keys,
     click_at,
+    clipboard,
     holds_within,
     press,
+    screenshot,
     type_text,
     wait_for,
 )
@@ -49,6 +51,7 @@ TOTAL_THREE = ["", "Total", "10:45", "01:43", "12:28", ""]
 
 INVALID_TIME = "Horário inválido !"
 INVALID_INPUT = "Invalid input value.  Use escape key to abandon changes."
+EMPTIED_WEIGHT = {"text": "", "selection": [], "caret": 0, "focus": f"text {WEIGHT_FIELD!r}"}
 
 
 # Conditions to wait for.
@@ -89,7 +92,7 @@ def close_alert_with_return(program):
 def expect_focus_with_whole_text(program, field, what):
     """Waits for the field to have the focus, then reads whether its text is wholly selected."""
     wait_for(f"{what}: the focus in {field!r}", lambda: (program.focused() == f"text {field!r}", program.focused()))
-    holds_within(lambda: program.field_selection(field) == [(0, 5)], 1.0)
+    holds_within(lambda: program.field_selection(field) == [(0, len(program.field_text(field)))], 1.0)
     return program.field_reading(field)
 
 
@@ -166,8 +169,9 @@ def mistyped_end_retyped(program):
     expect_empty_entry(program, "after the corrected interval")
 
 
-@road(ROADS)
-def night_field_refused_then_put_back(program):
+def night_start_refused_then_put_back(program, try_to_leave):
+    """An incomplete night start that try_to_leave() cannot leave: the warning, the press
+    dropped, the focus back on the hour units; Esc then puts the text back."""
     add_intervals(program, [("2000", "2330")], [ROW_EVENING, TOTAL_EVENING])
     # Start field, end field, Add, Clear, Close, table, the checked radio button, night start.
     press(*["Tab"] * 7)
@@ -175,7 +179,7 @@ def night_field_refused_then_put_back(program):
     # The first digit replaces the selected text, leaving the hour units unfilled.
     type_text("2")
     wait_for("the night start after typing 2", lambda: (program.field_text(NIGHT_START_FIELD) == "2_:__", program.field_text(NIGHT_START_FIELD)))
-    press("Tab")
+    try_to_leave()
     expect_alert(program, INVALID_INPUT)
     close_alert_with_return(program)
     wait_for(
@@ -185,13 +189,56 @@ def night_field_refused_then_put_back(program):
             program.field_reading(NIGHT_START_FIELD),
         ),
     )
+    expect_table(program, [ROW_EVENING, TOTAL_EVENING], "the table after the refused move")
     press("Escape")
     wait_for("the night start after Esc", lambda: (program.field_text(NIGHT_START_FIELD) == "22:00", program.field_text(NIGHT_START_FIELD)))
-    press("Tab")
-    wait_for("the focus after Tab", lambda: (program.focused() == f"text {NIGHT_END_FIELD!r}", program.focused()))
+
+
+def expect_focus_left_without_warning(program, field, what):
+    wait_for(what, lambda: (program.focused() == f"text {field!r}", program.focused()))
     if program.alert() is not None:
-        raise DriveFailure(f"a message box after Tab: {program.alert_reading()}")
+        raise DriveFailure(f"a message box after {what}: {program.alert_reading()}")
     expect_table(program, [ROW_EVENING, TOTAL_EVENING], "the table after leaving the night field")
+
+
+@road(ROADS)
+def night_field_refused_then_put_back(program):
+    night_start_refused_then_put_back(program, lambda: press("Tab"))
+    press("Tab")
+    expect_focus_left_without_warning(program, NIGHT_END_FIELD, "the focus after Tab")
+
+
+@road(ROADS)
+def night_field_refused_to_a_click(program):
+    # Clear would empty the table if the press were not dropped.
+    night_start_refused_then_put_back(program, lambda: program.click_button(CLEAR_BUTTON))
+    program.click_field(START_FIELD)
+    expect_focus_left_without_warning(program, START_FIELD, "the focus after a click on the start field")
+
+
+@road(ROADS)
+def emptied_weight_then_retyped(program):
+    add_intervals(program, [("2000", "2330")], [ROW_EVENING, TOTAL_EVENING])
+    # End field, Add, Clear, Close, table, the checked radio button, the two night fields, the check box, the weight.
+    press(*["Tab"] * 10)
+    before = expect_focus_with_whole_text(program, WEIGHT_FIELD, "the weight field reached by Tab")
+    if before["selection"] != [(0, 4)]:
+        raise DriveFailure(f"the weight field reached by Tab had not its whole text selected: {before}")
+    press("BackSpace")
+    expect_alert(program, "'' is not a valid integer value.")
+    close_alert_with_return(program)
+    wait_for(
+        "the focus back in the emptied weight",
+        lambda: (program.field_reading(WEIGHT_FIELD) == EMPTIED_WEIGHT, program.field_reading(WEIGHT_FIELD)),
+    )
+    expect_table(program, [ROW_EVENING, TOTAL_EVENING], "the table after the failed recalculation")
+    # 90 night minutes weigh 108 at weight 2000.
+    type_text("2000")
+    expect_table(
+        program,
+        [["20:00", "23:30", "02:00", "01:48", "03:48", ""], ["", "Total", "02:00", "01:48", "03:48", ""]],
+        "the table after typing the weight 2000",
+    )
 
 
 @road(ROADS)
@@ -221,12 +268,6 @@ def clear_in_two_stages(program):
     expect_table(program, [BLANK_ROW], "the table after the second Clear")
     expect_empty_entry(program, "after the second Clear")
     wait_for("the header after the second Clear", lambda: (program.header() == HEADER, program.header()))
-
-
-def clipboard(target):
-    arguments = ["xclip", "-o", "-selection", "clipboard"] + (["-t", target] if target else [])
-    done = subprocess.run(arguments, capture_output=True, timeout=WAIT_SECONDS, check=False)
-    return done.stdout.decode("utf-8", "replace") if done.returncode == 0 else None
 
 
 @road(ROADS)
@@ -261,9 +302,9 @@ def undo_redo_and_copy(program):
         raise DriveFailure(f"the copied rows as HTML: read {html!r}")
 
 
-def screenshot(directory, name):
+def screenshot_of_road(directory, name):
     path = os.path.join(directory, f"desktop-{name}.png")
-    subprocess.run(["import", "-window", "root", path], check=False)
+    screenshot(path)
     return path
 
 
@@ -277,14 +318,16 @@ def run_road(name, function, program_path, screenshot_dir):
     except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
         if not isinstance(failure, DriveFailure):
             traceback.print_exc()
-        path = screenshot(screenshot_dir, name)
+        path = screenshot_of_road(screenshot_dir, name)
         focus = ""
         if program is not None and program.process.poll() is None:
             try:
                 focus = f"; focus on {program.focused()}; table {program.rows()}"
             except Exception as unreadable:  # noqa: BLE001 - only for the report
                 focus = f"; the window could not be read ({unreadable})"
-        print(f"FAILED road {name}: {failure}{focus}\n       screenshot: {path}", flush=True)
+        written = program.stderr() if program is not None else ""
+        stderr = f"\n       the program's stderr: {written!r}" if written else ""
+        print(f"FAILED road {name}: {failure}{focus}\n       screenshot: {path}{stderr}", flush=True)
         return False
     finally:
         if program is not None:

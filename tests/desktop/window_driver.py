@@ -1,15 +1,21 @@
 #!/usr/bin/python3
-"""The real program on a real X display, driven and read back from outside.
+"""The real program on a real desktop, driven and read back from outside.
 
-Input goes in as real X input (XTEST, through xdotool); the window is read
-back the way a screen reader reads it, over AT-SPI: field texts and
-selections, the focused control, the table's cells and the message boxes.
-Nothing here looks inside the program. Used by the desktop roads and by
-scripts/screenshot.sh; needs DISPLAY, a window manager and a D-Bus session
-with accessibility on (scripts/lib/desktop-session.sh).
+Input goes in as the desktop's own input: on X11 real X input (XTEST, through
+xdotool), on Wayland a virtual keyboard (wtype) and a virtual pointer
+(wayland_pointer.py). The window is read back the way a screen reader reads
+it, over AT-SPI: field texts and selections, the focused control, the table's
+cells and the message boxes. Nothing here looks inside the program. Used by
+the desktop roads and by scripts/screenshot.sh; needs a D-Bus session with
+accessibility on and either DISPLAY with a window manager
+(scripts/lib/desktop-session.sh) or WAYLAND_DISPLAY of a sway compositor
+(scripts/lib/wayland-session.sh).
 """
 
+import json
+import os
 import subprocess
+import tempfile
 import time
 
 import gi
@@ -28,6 +34,7 @@ START_FIELD = "Início"
 END_FIELD = "Fim"
 NIGHT_START_FIELD = "Início do período noturno"
 NIGHT_END_FIELD = "Fim do período noturno"
+WEIGHT_FIELD = "Peso noturno"
 ADD_BUTTON = "Adicionar"
 CLEAR_BUTTON = "Limpar"
 CLOSE_BUTTON = "Fechar"
@@ -60,33 +67,122 @@ def holds_within(condition, seconds):
     return True
 
 
+# A Wayland session without X: the program runs natively on Wayland.
+ON_WAYLAND = bool(os.environ.get("WAYLAND_DISPLAY")) and not os.environ.get("DISPLAY")
+
+
 def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
 
 
+def wtype(*arguments):
+    subprocess.run(["wtype", *arguments], check=True)
+
+
+def swaymsg(*arguments):
+    done = subprocess.run(["swaymsg", "--raw", *arguments], capture_output=True, check=True)
+    return json.loads(done.stdout)
+
+
 def type_text(text):
-    xdotool("type", "--delay", KEY_DELAY_MS, text)
+    if ON_WAYLAND:
+        wtype("-d", KEY_DELAY_MS, text)
+    else:
+        xdotool("type", "--delay", KEY_DELAY_MS, text)
+
+
+def wtype_key(key):
+    """wtype's words for one xdotool key: 'ctrl+shift+z' holds ctrl and shift around z."""
+    *modifiers, name = key.split("+")
+    words = [word for modifier in modifiers for word in ("-M", modifier)]
+    words += ["-k", name]
+    words += [word for modifier in reversed(modifiers) for word in ("-m", modifier)]
+    return words
 
 
 def press(*keys):
-    xdotool("key", "--delay", KEY_DELAY_MS, *keys)
+    """Presses keys one after the other, in xdotool's names ('Return', 'ctrl+z')."""
+    if ON_WAYLAND:
+        words = []
+        for key in keys:
+            words += (["-s", KEY_DELAY_MS] if words else []) + wtype_key(key)
+        wtype(*words)
+    else:
+        xdotool("key", "--delay", KEY_DELAY_MS, *keys)
+
+
+_wayland_pointer = None
+
+
+def wayland_pointer():
+    """The run's one virtual pointer, made at the first click."""
+    global _wayland_pointer  # noqa: PLW0603 - one pointer for the whole process, like one mouse
+    if _wayland_pointer is None:
+        from wayland_pointer import VirtualPointer  # noqa: PLC0415 - only on Wayland
+
+        layout = swaymsg("-t", "get_tree")["rect"]
+        _wayland_pointer = VirtualPointer(layout["width"], layout["height"])
+    return _wayland_pointer
+
+
+def move_pointer_to(x, y):
+    if ON_WAYLAND:
+        wayland_pointer().move_to(x, y)
+    else:
+        # Waiting for the move with --sync hangs when no move is needed.
+        xdotool("mousemove", str(x), str(y))
 
 
 def move_pointer_away():
     """To the screen's corner, so that no tooltip opens over the window."""
-    xdotool("mousemove", "0", "0")
+    move_pointer_to(0, 0)
 
 
 def click_at(x, y):
-    # The server handles fake input in order: the press lands where the move
-    # went. (Waiting for the move with --sync hangs when no move is needed.)
-    xdotool("mousemove", str(x), str(y), "click", "1")
+    """A left click at a point of the screen."""
+    if ON_WAYLAND:
+        move_pointer_to(x, y)
+        wayland_pointer().click()
+    else:
+        # The server handles fake input in order: the press lands where the move went.
+        xdotool("mousemove", str(x), str(y), "click", "1")
     move_pointer_away()
 
 
-def centre_of(accessible):
+def screenshot(path):
+    """The whole screen into a PNG file; a failed capture is reported, not raised."""
+    command = ["grim", path] if ON_WAYLAND else ["import", "-window", "root", path]
+    subprocess.run(command, check=False)
+
+
+def clipboard(target=None):
+    """The clipboard's text as the given type (default plain text), None when there is none."""
+    if ON_WAYLAND:
+        arguments = ["wl-paste", "--no-newline"] + (["--type", target] if target else [])
+    else:
+        arguments = ["xclip", "-o", "-selection", "clipboard"] + (["-t", target] if target else [])
+    done = subprocess.run(arguments, capture_output=True, timeout=WAIT_SECONDS, check=False)
+    return done.stdout.decode("utf-8", "replace") if done.returncode == 0 else None
+
+
+def extents(accessible):
     box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x + box.width // 2, box.y + box.height // 2
+    return box.x, box.y, box.width, box.height
+
+
+def sway_windows(pid):
+    """The (x, y, width, height) of the client areas of process pid's windows, as sway places them."""
+    found = []
+    nodes = [swaymsg("-t", "get_tree")]
+    while nodes:
+        node = nodes.pop()
+        nodes += node.get("nodes", []) + node.get("floating_nodes", [])
+        if node.get("pid") == pid:
+            if node.get("shell") != "xdg_shell":
+                raise DriveFailure(f"the program's window is no Wayland client's: shell {node.get('shell')!r}")
+            outer, inner = node["rect"], node["window_rect"]
+            found.append((outer["x"] + inner["x"], outer["y"] + inner["y"], inner["width"], inner["height"]))
+    return found
 
 
 def descendants(accessible):
@@ -103,12 +199,20 @@ class RunningProgram:
 
     def __init__(self, program):
         self._controls = {}
+        self._screen_offset = None
         move_pointer_away()
-        self.process = subprocess.Popen([program], stdin=subprocess.DEVNULL)
-        self.application = wait_for("the program on the accessibility bus", self._find_application, 15.0)
-        # Read every property afresh: the polls below must see the window as it is now.
-        self.application.set_cache_mask(Atspi.Cache.NONE)
-        wait_for("the window active with the focus in the start field", self._ready)
+        # What the program writes to stderr is kept: a warning there fails the road.
+        self._stderr = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([program], stdin=subprocess.DEVNULL, stderr=self._stderr)
+        try:
+            self.application = wait_for("the program on the accessibility bus", self._find_application, 15.0)
+            # Read every property afresh: the polls below must see the window as it is now.
+            self.application.set_cache_mask(Atspi.Cache.NONE)
+            wait_for("the window active with the focus in the start field", self._ready)
+        except DriveFailure as failure:
+            self.kill()
+            written = self.stderr()
+            raise DriveFailure(f"{failure}; the program's stderr: {written!r}" if written else str(failure)) from failure
 
     def _find_application(self):
         if self.process.poll() is not None:
@@ -190,12 +294,41 @@ class RunningProgram:
         return [[table.getAccessibleAt(row, col).name for col in range(table.nColumns)] for row in range(table.nRows)]
 
     def row_centre(self, row):
-        return centre_of(self.table().getAccessibleAt(row, 0))
+        return self.centre_of(self.table().getAccessibleAt(row, 0))
 
-    # Buttons.
+    # Places on the screen.
+
+    def centre_of(self, accessible):
+        """The centre of a control of the main window, in screen pixels."""
+        x, y, width, height = extents(accessible)
+        offset_x, offset_y = self.screen_offset()
+        return offset_x + x + width // 2, offset_y + y + height // 2
+
+    def screen_offset(self):
+        """What to add to AT-SPI's coordinates to reach the screen's.
+
+        On X11 they are the screen's. A Wayland client does not know where its
+        window is (sway places it, the program's own move() does nothing), so
+        there the main window's client area is looked up in sway's tree, told
+        apart from a message box by its size.
+        """
+        if not ON_WAYLAND:
+            return 0, 0
+        if self._screen_offset is None:
+            x, y, width, height = extents(self.main_window())
+            placed = [(left, top) for left, top, w, h in sway_windows(self.process.pid) if (w, h) == (width, height)]
+            if len(placed) != 1:
+                raise DriveFailure(f"the window ({width}x{height}) among sway's windows: {sway_windows(self.process.pid)}")
+            self._screen_offset = (placed[0][0] - x, placed[0][1] - y)
+        return self._screen_offset
+
+    # Clicks.
 
     def click_button(self, name):
-        click_at(*centre_of(self.control("push button", name)))
+        click_at(*self.centre_of(self.control("push button", name)))
+
+    def click_field(self, name):
+        click_at(*self.centre_of(self.control("text", name)))
 
     # Message boxes.
 
@@ -222,6 +355,12 @@ class RunningProgram:
             raise DriveFailure("the window did not close on the Close button") from timeout
         if code != 0:
             raise DriveFailure(f"the program ended with code {code}")
+        if self.stderr():
+            raise DriveFailure("the program wrote to stderr")
+
+    def stderr(self):
+        self._stderr.seek(0)
+        return self._stderr.read().decode("utf-8", "replace")
 
     def kill(self):
         if self.process.poll() is None:
