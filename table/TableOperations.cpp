@@ -53,6 +53,65 @@ void InsertInterval(IntervalTable& table, std::string_view start, std::string_vi
     table.ReportStepDone();
 }
 
+namespace {
+
+bool PairLess(const Interval& left, const Interval& right)
+{
+    return left.start < right.start || (left.start == right.start && left.end < right.end);
+}
+
+void WriteFreshTotalsRow(IntervalTable& table)
+{
+    const int totals = table.RowCount() - 1;
+    for (int col = 0; col < IntervalTable::ColCount; ++col) {
+        const std::string_view text = col == ColumnIndex(Column::End) ? kTotalsLabel : std::string_view();
+        if (table.Cell(col, totals) != text) {
+            table.SetCell(col, totals, text);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<int> InsertIntervals(IntervalTable& table, std::vector<Interval>& intervals)
+{
+    if (table.RowCount() < 2) {
+        throw std::out_of_range("IntervalTable: no totals row");
+    }
+    if (intervals.empty()) {
+        return {};
+    }
+    // Stable, so equal pairs keep the order given, and each one goes below
+    // the rows of the table with its pair, as one InsertInterval after another
+    // would place them.
+    std::stable_sort(intervals.begin(), intervals.end(), PairLess);
+    std::vector<int> rows;
+    rows.reserve(intervals.size());
+    for (const Interval& interval : intervals) {
+        rows.push_back(InsertionRow(table, interval.start, interval.end));
+    }
+    table.InsertRows(rows);
+    {
+        const TableBatch batch(table);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            rows[k] += static_cast<int>(k);
+            table.SetCell(Column::Start, rows[k], intervals[k].start);
+            table.SetCell(Column::End, rows[k], intervals[k].end);
+        }
+        WriteFreshTotalsRow(table);
+    }
+    table.ReportStepDone();
+    return rows;
+}
+
+void RemoveIntervals(IntervalTable& table, const std::vector<int>& rows)
+{
+    if (!rows.empty() && (rows.front() < 1 || rows.back() > table.RowCount() - 2)) {
+        throw std::out_of_range("IntervalTable: not an interval row");
+    }
+    table.RemoveRows(rows);
+}
+
 void RemoveInterval(IntervalTable& table, int row)
 {
     if (row < 1 || row > table.RowCount() - 2) {

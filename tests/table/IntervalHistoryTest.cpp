@@ -58,6 +58,12 @@ public:
         history.RecordClear(std::move(removed), entry);
         entry = {"00:00", "00:00"};
     }
+    // The entry fields stay as they are.
+    void Paste(std::vector<Interval> pasted)
+    {
+        std::vector<int> rows = InsertIntervals(table, pasted);
+        history.RecordPaste(std::move(rows), std::move(pasted));
+    }
     void Undo() { Finish(history.Undo(table)); }
     void Redo() { Finish(history.Redo(table)); }
 
@@ -122,7 +128,7 @@ TEST(IntervalHistory, UndoAndRedoGiveBackEveryEarlierMoment)
         for (int act = 0; act < 300; ++act) {
             const State before = session.Shown();
             ASSERT_EQ(before, expected) << "seed " << seed << ", act " << act;
-            const auto choice = random() % 10;
+            const auto choice = random() % 11;
             if (choice < 3) {
                 session.Add(times[random() % times.size()], times[random() % times.size()]);
                 model.Change(before);
@@ -132,6 +138,13 @@ TEST(IntervalHistory, UndoAndRedoGiveBackEveryEarlierMoment)
                 model.Change(before);
             } else if (choice == 5 && session.Intervals() > 0) {
                 session.Clear();
+                model.Change(before);
+            } else if (choice == 10) {
+                std::vector<Interval> pasted(1 + random() % 4);
+                for (Interval& interval : pasted) {
+                    interval = {times[random() % times.size()], times[random() % times.size()]};
+                }
+                session.Paste(std::move(pasted));
                 model.Change(before);
             } else if (choice < 8) {
                 session.Undo();
