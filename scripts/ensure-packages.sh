@@ -12,6 +12,9 @@ packages=(
     # the desktop roads, the start-up benchmark and the screenshot.
     xvfb openbox x11-utils dbus-daemon xdotool imagemagick xclip
     at-spi2-core python3-pyatspi
+    # The copy and the paste against the real spreadsheet (tests/desktop/calc.sh):
+    # Calc itself, and its UNO bridge for the system python to read its cells.
+    libreoffice-calc python3-uno
 )
 
 missing=()

@@ -3,7 +3,8 @@
 # format and lint checks; the Release program; every test again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; a short run of every fuzz
 # target; the desktop roads through the Release program on a display of its
-# own. Any failure, sanitizer report or broken fuzz invariant ends it with a
+# own, and the roads between it and the real LibreOffice Calc. Any failure,
+# sanitizer report or broken fuzz invariant ends it with a
 # failure.
 #
 # The lint step reads only the test build's compile database and generated
@@ -67,4 +68,5 @@ step "Sanitizer build and tests (build/asan)" sanitized.sh
 step "Fuzz targets, short run (build/fuzz)" fuzz-smoke.sh
 finish_beside
 step "Desktop roads, Release program (build/release)" desktop.sh
+step "LibreOffice Calc roads, Release program (build/release)" calc.sh
 echo "=== All steps passed in $((SECONDS - started_all)) s"
