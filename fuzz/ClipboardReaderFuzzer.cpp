@@ -44,20 +44,22 @@ long ShownCharacters(std::string_view text)
     return count;
 }
 
-void CheckBatch(const std::vector<tarvell::Interval>& read)
+void CheckBatch(const std::vector<tarvell::ClockPair>& read)
 {
     const std::size_t count = std::min<std::size_t>(read.size(), 64);
     tarvell::IntervalTable batch;
     tarvell::IntervalTable oneByOne;
     // A few rows already there, equal to some of the pasted ones.
     for (std::size_t k = 0; k < count; k += 3) {
-        tarvell::InsertInterval(batch, read[k].start, read[k].end);
-        tarvell::InsertInterval(oneByOne, read[k].start, read[k].end);
+        const tarvell::Interval texts = tarvell::TextsOf(read[k]);
+        tarvell::InsertInterval(batch, texts.start, texts.end);
+        tarvell::InsertInterval(oneByOne, texts.start, texts.end);
     }
     const int before = batch.RowCount();
-    std::vector<tarvell::Interval> pasted(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(count));
-    for (const tarvell::Interval& interval : pasted) {
-        tarvell::InsertInterval(oneByOne, interval.start, interval.end);
+    std::vector<tarvell::ClockPair> pasted(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(count));
+    for (const tarvell::ClockPair pair : pasted) {
+        const tarvell::Interval texts = tarvell::TextsOf(pair);
+        tarvell::InsertInterval(oneByOne, texts.start, texts.end);
     }
     const std::vector<int> rows = tarvell::InsertIntervals(batch, pasted);
     TARVELL_FUZZ_CHECK(batch.RowCount() == oneByOne.RowCount(), "row count after the batch");
@@ -84,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        std::to_string(reading.intervals.size()) + " intervals, expected " +
                            std::to_string(expected.intervals.size()) + ", for " + Printable(text));
     for (std::size_t k = 0; k < reading.intervals.size(); ++k) {
-        const tarvell::Interval& interval = reading.intervals[k];
+        const tarvell::Interval interval = tarvell::TextsOf(reading.intervals[k]);
         TARVELL_FUZZ_CHECK(interval.start == expected.intervals[k].first &&
                                interval.end == expected.intervals[k].second,
                            "interval " + std::to_string(k) + " " + interval.start + ".." + interval.end +

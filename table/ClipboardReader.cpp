@@ -31,8 +31,11 @@ struct LineSpan {
 
 LineSpan LineAt(std::string_view text, std::size_t at)
 {
-    std::size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) {
+    std::size_t end = at;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') {
+        ++end;
+    }
+    if (end == text.size()) {
         return {text.substr(at), text.size()};
     }
     std::size_t next = end + 1;
@@ -69,7 +72,7 @@ enum class LineVerdict { NoTime, Paired, LeftOut };
 
 // Appends the line's intervals to `intervals` only when every time is valid
 // and they pair up.
-LineVerdict ReadLine(std::string_view line, std::vector<Interval>& intervals)
+LineVerdict ReadLine(std::string_view line, std::vector<ClockPair>& intervals)
 {
     const std::size_t before = intervals.size();
     int pending = -1; // the minutes of a start that waits for its end
@@ -86,7 +89,8 @@ LineVerdict ReadLine(std::string_view line, std::vector<Interval>& intervals)
             pending = *found->minutes;
             continue;
         }
-        intervals.push_back({ClockTimeText(pending), ClockTimeText(*found->minutes)});
+        intervals.push_back(
+            {static_cast<std::uint16_t>(pending), static_cast<std::uint16_t>(*found->minutes)});
         pending = -1;
     }
     if (pending >= 0) {

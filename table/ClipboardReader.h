@@ -20,7 +20,7 @@ struct ClipboardReading {
     // Refused whole: longer than kMaxClipboardBytes.
     bool tooLarge = false;
     // In the order they were written, line by line.
-    std::vector<Interval> intervals;
+    std::vector<ClockPair> intervals;
     // The first kMaxListedLines lines left out, and how many there were in all.
     std::vector<LeftOutLine> leftOut;
     std::size_t leftOutCount = 0;

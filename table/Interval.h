@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/WrittenClockTime.h"
+
+#include <cstdint>
 #include <string>
 
 namespace tarvell {
@@ -10,5 +13,18 @@ struct Interval {
     std::string end;
     friend bool operator==(const Interval&, const Interval&) = default;
 };
+
+// An interval as minutes since midnight, each 0..1439: how a paste carries its
+// intervals, in a sixteenth of the room of two texts.
+struct ClockPair {
+    std::uint16_t start = 0;
+    std::uint16_t end = 0;
+    friend bool operator==(const ClockPair&, const ClockPair&) = default;
+};
+
+inline Interval TextsOf(ClockPair pair)
+{
+    return {ClockTimeText(pair.start), ClockTimeText(pair.end)};
+}
 
 } // namespace tarvell

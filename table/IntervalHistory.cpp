@@ -48,12 +48,12 @@ void IntervalHistory::RecordClear(std::vector<Interval> removed, EntryTexts befo
     Record(std::move(step));
 }
 
-void IntervalHistory::RecordPaste(std::vector<int> rows, std::vector<Interval> pasted)
+void IntervalHistory::RecordPaste(std::vector<int> rows, std::vector<ClockPair> pasted)
 {
     Step step;
     step.kind = Kind::Paste;
     step.rows = std::move(rows);
-    step.intervals = std::move(pasted);
+    step.pasted = std::move(pasted);
     Record(std::move(step));
 }
 
@@ -135,7 +135,7 @@ HistoryOutcome IntervalHistory::Reapply(const Step& step, IntervalTable& table)
     case Kind::Paste: {
         // In row order already, so the sort inside keeps them as they are and
         // they land in the rows the paste gave them.
-        std::vector<Interval> pasted = step.intervals;
+        std::vector<ClockPair> pasted = step.pasted;
         InsertIntervals(table, pasted);
         break;
     }

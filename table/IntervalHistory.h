@@ -48,7 +48,7 @@ public:
     void RecordClear(std::vector<Interval> removed, EntryTexts before);
     // A paste put `pasted` into rows `rows` (both as InsertIntervals returns
     // them). The entry fields played no part, and undo and redo leave them be.
-    void RecordPaste(std::vector<int> rows, std::vector<Interval> pasted);
+    void RecordPaste(std::vector<int> rows, std::vector<ClockPair> pasted);
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
@@ -67,8 +67,9 @@ private:
     struct Step {
         Kind kind = Kind::Add;
         int row = 0;                     // Add and Pick: the interval's row
-        std::vector<int> rows;           // Paste: the pasted rows, ascending
-        std::vector<Interval> intervals; // Add and Pick: one; Clear: every one removed; Paste: in row order
+        std::vector<Interval> intervals; // Add and Pick: one; Clear: every one removed
+        std::vector<int> rows;           // Paste: the pasted rows, ascending,
+        std::vector<ClockPair> pasted;   // and their intervals, in row order
         EntryTexts entryBefore;
     };
 

@@ -22,7 +22,7 @@ void InsertInterval(IntervalTable& table, std::string_view start, std::string_vi
 // those inserted earlier included), in one pass over the table, and leaves one
 // fresh totals row. The new rows' durations are empty. Returns the new rows'
 // numbers, ascending, and puts the intervals into the order of those rows.
-std::vector<int> InsertIntervals(IntervalTable& table, std::vector<Interval>& intervals);
+std::vector<int> InsertIntervals(IntervalTable& table, std::vector<ClockPair>& intervals);
 // Removes interval rows `rows` (ascending, each 1 .. RowCount()-2) in one pass.
 void RemoveIntervals(IntervalTable& table, const std::vector<int>& rows);
 // Removes interval row `row` (1 .. RowCount()-2).

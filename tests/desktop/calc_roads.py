@@ -246,7 +246,9 @@ def check_cells_from_program(calc, rows, centesimal):
         sum_cell.setFormula(f"=SUM({letter}2:{letter}{totals})")
         total = calc.cell(col, totals)
         expect(total.Type.value == "VALUE", f"{what}: total {col} is no number")
-        tolerance = 0.01 + 1e-9 if centesimal else 1e-9
+        # In centesimal mode each row is rounded to hundredths on its own,
+        # the totals row once from the total minutes.
+        tolerance = 0.005 * (len(intervals) + 1) if centesimal else 1e-9
         difference = abs(sum_cell.getValue() - total.getValue())
         expect(
             difference <= tolerance,

@@ -1,3 +1,4 @@
+#include "core/ClockTime.h"
 #include "table/TableOperations.h"
 #include "tests/table/TableTestSupport.h"
 
@@ -23,6 +24,11 @@ std::vector<Interval> PairsOf(const Rows& rows)
         pairs.push_back({rows[row][0], rows[row][1]});
     }
     return pairs;
+}
+
+std::uint16_t MinutesOf(const std::string& text)
+{
+    return static_cast<std::uint16_t>(ClockTimeToMinutes(text));
 }
 
 std::string RandomTime(std::mt19937& random)
@@ -51,11 +57,10 @@ TEST(BatchInsertion, PlacesEveryIntervalAsInsertionsOneByOneWould)
             }
         }
         const Rows before = Snapshot(batch);
-        std::vector<Interval> pasted(random() % 10);
-        for (Interval& interval : pasted) {
-            interval.start = RandomTime(random);
-            interval.end = RandomTime(random);
-            InsertInterval(oneByOne, interval.start, interval.end);
+        std::vector<ClockPair> pasted(random() % 10);
+        for (ClockPair& pair : pasted) {
+            pair = {MinutesOf(RandomTime(random)), MinutesOf(RandomTime(random))};
+            InsertInterval(oneByOne, TextsOf(pair).start, TextsOf(pair).end);
         }
 
         MirrorView view(batch);
@@ -64,8 +69,8 @@ TEST(BatchInsertion, PlacesEveryIntervalAsInsertionsOneByOneWould)
         EXPECT_EQ(view.Shown(), Snapshot(batch)) << "seed " << seed;
         ASSERT_EQ(rows.size(), pasted.size());
         for (std::size_t k = 0; k < rows.size(); ++k) {
-            EXPECT_EQ(batch.Cell(Column::Start, rows[k]), pasted[k].start);
-            EXPECT_EQ(batch.Cell(Column::End, rows[k]), pasted[k].end);
+            EXPECT_EQ(batch.Cell(Column::Start, rows[k]), TextsOf(pasted[k]).start);
+            EXPECT_EQ(batch.Cell(Column::End, rows[k]), TextsOf(pasted[k]).end);
             EXPECT_EQ(batch.Cell(Column::Day, rows[k]), "");
             EXPECT_EQ(batch.Cell(Column::Total, rows[k]), "");
             EXPECT_TRUE(k == 0 || rows[k - 1] < rows[k]);
@@ -86,7 +91,7 @@ TEST(BatchInsertion, EqualPairsGoBelowTheTablesOwnInTheOrderPasted)
     WriteHeader(table);
     InsertInterval(table, "08:00", "12:00");
     table.SetCell(Column::Spare, 1, "first");
-    std::vector<Interval> pasted{{"08:00", "12:00"}, {"07:00", "08:00"}, {"08:00", "12:00"}};
+    std::vector<ClockPair> pasted{{480, 720}, {420, 480}, {480, 720}};
     const std::vector<int> rows = InsertIntervals(table, pasted);
     EXPECT_EQ(rows, (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(table.Cell(Column::Spare, 2), "first");
@@ -99,7 +104,7 @@ TEST(BatchInsertion, RefusesRowsOutsideTheTable)
     EXPECT_THROW(table.InsertRows({3}), std::out_of_range);
     EXPECT_THROW(table.InsertRows({1, 0}), std::out_of_range);
     EXPECT_THROW(RemoveIntervals(table, {1}), std::out_of_range);
-    std::vector<Interval> none;
+    std::vector<ClockPair> none;
     EXPECT_TRUE(InsertIntervals(table, none).empty());
     EXPECT_EQ(table.RowCount(), 2);
 }

@@ -16,6 +16,15 @@ namespace {
 
 using testing_support::CaseName;
 
+std::vector<Interval> Texts(const std::vector<ClockPair>& pairs)
+{
+    std::vector<Interval> texts;
+    for (const ClockPair pair : pairs) {
+        texts.push_back(TextsOf(pair));
+    }
+    return texts;
+}
+
 struct ReadCase {
     std::string name;
     std::string text;
@@ -30,7 +39,7 @@ TEST_P(ClipboardReaderCases, GivesTheIntervalsAndTheLinesLeftOut)
     const ReadCase& row = GetParam();
     const ClipboardReading reading = ReadClipboardIntervals(row.text);
     EXPECT_FALSE(reading.tooLarge);
-    EXPECT_EQ(reading.intervals, row.intervals);
+    EXPECT_EQ(Texts(reading.intervals), row.intervals);
     std::vector<std::size_t> numbers;
     for (const LeftOutLine& line : reading.leftOut) {
         numbers.push_back(line.number);
@@ -110,7 +119,7 @@ TEST(ClipboardReader, TheProgramsOwnCopyGivesBackExactlyItsIntervals)
     for (const DisplayMode mode : {DisplayMode::Minutes, DisplayMode::Centesimal}) {
         RecalculateTable(table, mode, testing_support::DefaultNight());
         const ClipboardReading reading = ReadClipboardIntervals(TableAsTabSeparated(table));
-        EXPECT_EQ(reading.intervals,
+        EXPECT_EQ(Texts(reading.intervals),
                   (std::vector<Interval>{{"08:00", "12:00"}, {"20:00", "23:30"}, {"22:00", "02:00"}}));
         EXPECT_EQ(reading.leftOutCount, 0U);
     }
@@ -121,7 +130,8 @@ TEST(ClipboardReader, DurationsOfTheOwnCopyAreNotRead)
     // Without the header line the durations are times too, and neither line
     // pairs up.
     const std::string rows = "08:00\t12:00\t04:00\t00:00\t04:00\n\tTotal\t25:42\t00:00\t25:42\n";
-    EXPECT_EQ(ReadClipboardIntervals("Inicio\tFim\tDiurno\tNoturno\tTotal\n" + rows).intervals, kMorning);
+    EXPECT_EQ(Texts(ReadClipboardIntervals("Inicio\tFim\tDiurno\tNoturno\tTotal\n" + rows).intervals),
+              kMorning);
     const ClipboardReading foreign = ReadClipboardIntervals(rows);
     EXPECT_TRUE(foreign.intervals.empty());
     EXPECT_EQ(foreign.leftOutCount, 2U);
@@ -131,10 +141,11 @@ TEST(ClipboardReader, CalcsClipboardTexts)
 {
     // As LibreOffice Calc copies a block of times: pt-BR, en-US, HH:MM cells.
     const std::vector<Interval> both{{"08:00", "12:00"}, {"13:00", "17:30"}};
-    EXPECT_EQ(ReadClipboardIntervals("08:00:00\t12:00:00\n13:00:00\t17:30:00\n").intervals, both);
-    EXPECT_EQ(ReadClipboardIntervals("08:00:00 AM\t12:00:00 PM\n01:00:00 PM\t05:30:00 PM\n").intervals, both);
-    EXPECT_EQ(ReadClipboardIntervals("08:00\t12:00\n13:00\t17:30\n").intervals, both);
-    EXPECT_EQ(ReadClipboardIntervals("08:00\t12:00\t13:00\t17:30\n").intervals, both);
+    EXPECT_EQ(Texts(ReadClipboardIntervals("08:00:00\t12:00:00\n13:00:00\t17:30:00\n").intervals), both);
+    EXPECT_EQ(Texts(ReadClipboardIntervals("08:00:00 AM\t12:00:00 PM\n01:00:00 PM\t05:30:00 PM\n").intervals),
+              both);
+    EXPECT_EQ(Texts(ReadClipboardIntervals("08:00\t12:00\n13:00\t17:30\n").intervals), both);
+    EXPECT_EQ(Texts(ReadClipboardIntervals("08:00\t12:00\t13:00\t17:30\n").intervals), both);
 }
 
 TEST(ClipboardReader, ListsTheFirstLinesLeftOutAndCountsTheRest)
@@ -168,14 +179,14 @@ TEST(ClipboardReader, ShowsALongOrBrokenLineShortAndValid)
 TEST(ClipboardReader, ALineOfMegabytesIsReadToItsEnd)
 {
     const std::string text = std::string(4 << 20, 'x') + "08:00" + std::string(1 << 20, ' ') + "12:00";
-    EXPECT_EQ(ReadClipboardIntervals(text).intervals, kMorning);
+    EXPECT_EQ(Texts(ReadClipboardIntervals(text).intervals), kMorning);
 }
 
 TEST(ClipboardReader, TextOverSixteenMebibytesIsRefusedWhole)
 {
     std::string text(kMaxClipboardBytes, ' ');
     text.replace(0, 11, "08:00 12:00");
-    EXPECT_EQ(ReadClipboardIntervals(text).intervals, kMorning);
+    EXPECT_EQ(Texts(ReadClipboardIntervals(text).intervals), kMorning);
     text += ' ';
     const ClipboardReading reading = ReadClipboardIntervals(text);
     EXPECT_TRUE(reading.tooLarge);

@@ -1,4 +1,5 @@
 #include "table/IntervalHistory.h"
+#include "core/ClockTime.h"
 #include "table/TableOperations.h"
 #include "tests/table/TableTestSupport.h"
 
@@ -31,6 +32,11 @@ std::vector<Interval> IntervalsOf(const IntervalTable& table)
     return intervals;
 }
 
+std::uint16_t Minutes(const std::string& text)
+{
+    return static_cast<std::uint16_t>(ClockTimeToMinutes(text));
+}
+
 // The window's acts on a table and its history, without the window.
 class Session {
 public:
@@ -59,7 +65,7 @@ public:
         entry = {"00:00", "00:00"};
     }
     // The entry fields stay as they are.
-    void Paste(std::vector<Interval> pasted)
+    void Paste(std::vector<ClockPair> pasted)
     {
         std::vector<int> rows = InsertIntervals(table, pasted);
         history.RecordPaste(std::move(rows), std::move(pasted));
@@ -140,9 +146,9 @@ TEST(IntervalHistory, UndoAndRedoGiveBackEveryEarlierMoment)
                 session.Clear();
                 model.Change(before);
             } else if (choice == 10) {
-                std::vector<Interval> pasted(1 + random() % 4);
-                for (Interval& interval : pasted) {
-                    interval = {times[random() % times.size()], times[random() % times.size()]};
+                std::vector<ClockPair> pasted(1 + random() % 4);
+                for (ClockPair& pair : pasted) {
+                    pair = {Minutes(times[random() % times.size()]), Minutes(times[random() % times.size()])};
                 }
                 session.Paste(std::move(pasted));
                 model.Change(before);
