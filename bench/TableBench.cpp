@@ -114,7 +114,7 @@ std::string ClipboardLines(std::size_t lines)
 {
     std::string text;
     for (const auto& [start, end] : RandomIntervals(lines, 19)) {
-        text += "seg 01/12/2026\t" + start + '\t' + end + '\n';
+        text.append("seg 01/12/2026\t").append(start).append(1, '\t').append(end).append(1, '\n');
     }
     return text;
 }

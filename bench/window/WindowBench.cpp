@@ -212,7 +212,8 @@ void PasteLines(benchmark::State& state)
     std::string text;
     text.reserve(static_cast<std::size_t>(lines) * 32);
     for (int line = 0; line < lines; ++line) {
-        text += "seg 01/12/2026\t" + RandomClockTime(random) + '\t' + RandomClockTime(random) + '\n';
+        text.append("seg 01/12/2026\t").append(RandomClockTime(random)).append(1, '\t');
+        text.append(RandomClockTime(random)).append(1, '\n');
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     w.GridHoras->setFocus(Qt::TabFocusReason);

@@ -66,7 +66,7 @@ std::optional<std::string> TimeOf(const std::string& word, char half)
     if (minute >= 60) {
         return std::nullopt;
     }
-    if (half != 0) {
+    if (half != '\0') {
         if (hour == 0 || hour > 12) {
             return std::nullopt;
         }
@@ -95,12 +95,12 @@ char HalfAfter(const std::string& line, std::size_t at, std::size_t& end)
         }
     }
     if (i + 2 > line.size()) {
-        return 0;
+        return '\0';
     }
     const char first = static_cast<char>(line[i] | 0x20);
     const char second = static_cast<char>(line[i + 1] | 0x20);
     if ((first != 'a' && first != 'p') || second != 'm' || (i + 2 < line.size() && Letter(line[i + 2]))) {
-        return 0;
+        return '\0';
     }
     end = i + 2;
     return first;
@@ -130,7 +130,7 @@ bool TimesOf(const std::string& line, std::vector<std::string>& times)
             continue;
         }
         std::size_t end = j;
-        const char half = trailingColon ? 0 : HalfAfter(line, j, end);
+        const char half = trailingColon ? '\0' : HalfAfter(line, j, end);
         const std::optional<std::string> time = TimeOf(word, half);
         if (!time) {
             return false;

@@ -19,6 +19,7 @@ using testing_support::CaseName;
 std::vector<Interval> Texts(const std::vector<ClockPair>& pairs)
 {
     std::vector<Interval> texts;
+    texts.reserve(pairs.size());
     for (const ClockPair pair : pairs) {
         texts.push_back(TextsOf(pair));
     }
