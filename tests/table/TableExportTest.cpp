@@ -12,13 +12,20 @@ namespace {
 using testing_support::DefaultNight;
 using testing_support::WriteHeader;
 
-TEST(TableExport, TheWholeTableAsTabSeparatedLinesAndAsHtml)
+// A morning and an evening, computed in minutes mode.
+IntervalTable TwoIntervals()
 {
     IntervalTable table;
     WriteHeader(table);
     InsertInterval(table, "20:00", "23:30");
     InsertInterval(table, "08:00", "12:00");
     RecalculateTable(table, DisplayMode::Minutes, DefaultNight());
+    return table;
+}
+
+TEST(TableExport, TheWholeTableAsTabSeparatedLines)
+{
+    IntervalTable table = TwoIntervals();
     table.SetCell(Column::Spare, 1, "never shown");
     EXPECT_EQ(TableAsTabSeparated(table),
               "Inicio\tFim\tDiurno\tNoturno\tTotal\n"
@@ -30,11 +37,7 @@ TEST(TableExport, TheWholeTableAsTabSeparatedLinesAndAsHtml)
 // The cells as LibreOffice Calc and Excel read them; the values in full.
 TEST(TableExport, TheHtmlDocumentCarriesEachValue)
 {
-    IntervalTable table;
-    WriteHeader(table);
-    InsertInterval(table, "20:00", "23:30");
-    InsertInterval(table, "08:00", "12:00");
-    RecalculateTable(table, DisplayMode::Minutes, DefaultNight());
+    IntervalTable table = TwoIntervals();
     const std::string minutes = TableAsHtml(table);
     EXPECT_EQ(
         minutes.rfind("<!DOCTYPE html>\n<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n<head>\n"

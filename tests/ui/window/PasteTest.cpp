@@ -40,6 +40,7 @@ private slots:
     void linesLeftOutAreListedInOneBox();
     void aClipboardWithoutIntervalsSaysSo();
     void aFailedPassKeepsThePastedRows();
+    void theWeightFieldLeavesCtrlShiftVToTheWindow();
     void anIncompleteNightFieldRefusesThePaste();
     void aClockFieldTakesOneTimeOfItsOwn();
     void textDroppedOnTheTableIsPasted();
@@ -185,6 +186,17 @@ void PasteTest::aFailedPassKeepsThePastedRows()
 
     WindowHarness::Type(QStringLiteral("1428"));
     QCOMPARE(h->Row(2), (Cells{"20:00", "23:30", "02:00", "01:43", "03:43", ""}));
+}
+
+void PasteTest::theWeightFieldLeavesCtrlShiftVToTheWindow()
+{
+    auto& w = h->Window();
+    w.editPeso->setFocus(Qt::TabFocusReason);
+    SetClipboard(QStringLiteral("08:00 12:00"));
+    WindowHarness::Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(h->Table().RowCount(), 3);
+    QCOMPARE(w.editPeso->text(), QStringLiteral("1428"));
+    QCOMPARE(WindowHarness::Focused(), w.editPeso);
 }
 
 void PasteTest::anIncompleteNightFieldRefusesThePaste()
