@@ -193,7 +193,11 @@ class Calc:
                 cell.setValue(minutes_of(text) / 1440)
                 cell.NumberFormat = number_format
         block = self.sheet.getCellRangeByPosition(col0, row0, col0 + len(rows[0]) - 1, row0 + len(rows) - 1)
-        self.document.CurrentController.select(block)
+        self.copy_range(block.AbsoluteName)
+
+    def copy_range(self, name):
+        """Selects the cells and copies them as Calc's own Copy does."""
+        self.select(name)
         frame = self.document.CurrentController.Frame
         self.dispatcher.executeDispatch(frame, ".uno:Copy", "", 0, ())
 
@@ -266,12 +270,6 @@ def copy_into_calc(program_path, calc):
         wait_for("the pasted week in the table", lambda: (len(program.rows()) == 9, program.rows()))
         for centesimal in (False, True):
             if centesimal:
-                # The program's own copy, still on the clipboard, pastes back
-                # its intervals, and one undo takes them all out again.
-                press("ctrl+shift+v")
-                wait_for("the own copy pasted back", lambda: (len(program.rows()) == 17, len(program.rows())))
-                press("ctrl+z")
-                wait_for("that paste undone", lambda: (len(program.rows()) == 9, len(program.rows())))
                 click_at(*centre_of(program.control("radio button", "Centesimal")))
             rows = [row[:5] for row in program.rows()]
             press("ctrl+shift+c")
@@ -281,10 +279,29 @@ def copy_into_calc(program_path, calc):
             calc.paste_with_keys()
             wait_for("the cells in Calc", lambda: (calc.cell(1, len(rows)).getString() == "Total", None), 20.0)
             check_cells_from_program(calc, rows, centesimal)
+            if not centesimal:
+                paste_back_from_calc(program, calc, rows)
             activate("^Tarvell$", "the program's window")
         program.close()
     finally:
         program.kill()
+
+
+def paste_back_from_calc(program, calc, rows):
+    """The pasted table copied in Calc, header and totals row included, pastes
+    back its intervals into the program, and one undo takes them all out."""
+    calc.activate()
+    calc.copy_range(f"A1:E{len(rows) + 1}")
+    print(f"  Calc copied the table back as {clipboard()[:60]!r}...", flush=True)
+    activate("^Tarvell$", "the program's window")
+    press("ctrl+shift+v")
+    doubled = sorted(rows[:-1] * 2)
+    wait_for(
+        "Calc's copy of the table pasted back",
+        lambda: (sorted(row[:2] for row in program.rows()[:-1]) == [row[:2] for row in doubled], program.rows()),
+    )
+    press("ctrl+z")
+    wait_for("that paste undone", lambda: ([row[:5] for row in program.rows()] == rows, program.rows()))
 
 
 def copy_from_calc(program_path, calc):
