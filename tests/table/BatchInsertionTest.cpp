@@ -104,6 +104,8 @@ TEST(BatchInsertion, RefusesRowsOutsideTheTable)
     EXPECT_THROW(table.InsertRows({3}), std::out_of_range);
     EXPECT_THROW(table.InsertRows({1, 0}), std::out_of_range);
     EXPECT_THROW(RemoveIntervals(table, {1}), std::out_of_range);
+    EXPECT_THROW(table.RemoveRows({1, 1}), std::out_of_range);
+    EXPECT_THROW(table.RemoveRows({2}), std::out_of_range);
     std::vector<ClockPair> none;
     EXPECT_TRUE(InsertIntervals(table, none).empty());
     EXPECT_EQ(table.RowCount(), 2);
