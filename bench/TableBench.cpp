@@ -1,7 +1,9 @@
 // The cost of a whole recalculation pass (run on every keystroke in the weight
-// field) and of one insertion, reported per row of the table.
+// field) and of one insertion, reported per row of the table; reading a
+// pasted text, and a batch of pasted intervals into a long table.
 
 #include "core/DayNightSplit.h"
+#include "table/ClipboardReader.h"
 #include "table/IntervalTable.h"
 #include "table/Recalculation.h"
 #include "table/TableOperations.h"
@@ -106,5 +108,47 @@ void InsertInterval(benchmark::State& state)
     ReportPerRow(state, static_cast<std::int64_t>(rows));
 }
 BENCHMARK(InsertInterval)->ArgName("rows")->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Lines of a timesheet as a spreadsheet copies them: a date, then a pair.
+std::string ClipboardLines(std::size_t lines)
+{
+    std::string text;
+    for (const auto& [start, end] : RandomIntervals(lines, 19)) {
+        text.append("seg 01/12/2026\t").append(start).append(1, '\t').append(end).append(1, '\n');
+    }
+    return text;
+}
+
+void ReadClipboard(benchmark::State& state)
+{
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    const std::string text = ClipboardLines(lines);
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(tarvell::ReadClipboardIntervals(text));
+    }
+    ReportPerRow(state, static_cast<std::int64_t>(lines));
+}
+BENCHMARK(ReadClipboard)->ArgName("lines")->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// A batch of pasted intervals into the table and out again (the removal, an
+// undo, timed apart in the second benchmark).
+void InsertBatch(benchmark::State& state)
+{
+    const auto rows = static_cast<std::size_t>(state.range(0));
+    IntervalTable table = TableOf(rows);
+    std::mt19937 random(23);
+    std::vector<tarvell::ClockPair> pasted(static_cast<std::size_t>(state.range(1)));
+    for (tarvell::ClockPair& pair : pasted) {
+        pair = {static_cast<std::uint16_t>(random() % 1440), static_cast<std::uint16_t>(random() % 1440)};
+    }
+    for ([[maybe_unused]] auto _ : state) {
+        std::vector<tarvell::ClockPair> batch = pasted;
+        const std::vector<int> inserted = tarvell::InsertIntervals(table, batch);
+        state.PauseTiming();
+        tarvell::RemoveIntervals(table, inserted);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(InsertBatch)->ArgNames({"rows", "lines"})->Args({100'000, 100'000})->Unit(benchmark::kMillisecond);
 
 } // namespace

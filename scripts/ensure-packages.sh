@@ -18,6 +18,9 @@ packages=(
     # back through wl-paste. The pointer is spoken over the Wayland socket by
     # tests/desktop/wayland_pointer.py, as no Debian package offers one.
     sway qt6-wayland wtype grim wl-clipboard
+    # The copy and the paste against the real spreadsheet (tests/desktop/calc.sh):
+    # Calc itself, and its UNO bridge for the system python to read its cells.
+    libreoffice-calc python3-uno
 )
 
 missing=()

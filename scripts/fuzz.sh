@@ -14,7 +14,7 @@ seconds=${1:-600}
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(fuzz_parse_integer fuzz_clock_time fuzz_day_night_split fuzz_table_operations)
+    targets=(fuzz_parse_integer fuzz_clock_time fuzz_day_night_split fuzz_table_operations fuzz_clipboard_reader)
 fi
 
 cd "$root"

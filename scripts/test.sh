@@ -3,8 +3,9 @@
 # format and lint checks; the Release program; every test again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; a short run of every fuzz
 # target; the desktop roads through the Release program on a display of its
-# own, on X11 and again on Wayland. Any failure, sanitizer report or broken
-# fuzz invariant ends it with a failure.
+# own, on X11 and again on Wayland, and the roads between it and the real
+# LibreOffice Calc. Any failure, sanitizer report or broken fuzz invariant
+# ends it with a failure.
 #
 # The lint step reads only the test build's compile database and generated
 # sources, and is the longest step, so it runs beside the builds and tests
@@ -68,4 +69,5 @@ step "Fuzz targets, short run (build/fuzz)" fuzz-smoke.sh
 finish_beside
 step "Desktop roads, Release program (build/release)" desktop.sh
 step "Desktop roads on Wayland, Release program (build/release)" desktop-wayland.sh
+step "LibreOffice Calc roads, Release program (build/release)" calc.sh
 echo "=== All steps passed in $((SECONDS - started_all)) s"

@@ -48,6 +48,15 @@ void IntervalHistory::RecordClear(std::vector<Interval> removed, EntryTexts befo
     Record(std::move(step));
 }
 
+void IntervalHistory::RecordPaste(std::vector<int> rows, std::vector<ClockPair> pasted)
+{
+    Step step;
+    step.kind = Kind::Paste;
+    step.rows = std::move(rows);
+    step.pasted = std::move(pasted);
+    Record(std::move(step));
+}
+
 void IntervalHistory::Record(Step step)
 {
     redo_.clear();
@@ -82,7 +91,9 @@ std::optional<HistoryOutcome> IntervalHistory::Redo(IntervalTable& table)
 HistoryOutcome IntervalHistory::Revert(const Step& step, IntervalTable& table)
 {
     HistoryOutcome outcome;
-    outcome.entry = step.entryBefore;
+    if (step.kind != Kind::Paste) {
+        outcome.entry = step.entryBefore;
+    }
     switch (step.kind) {
     case Kind::Add:
         RemoveInterval(table, step.row);
@@ -94,6 +105,9 @@ HistoryOutcome IntervalHistory::Revert(const Step& step, IntervalTable& table)
         break;
     case Kind::Clear:
         InsertAll(table, step.intervals);
+        break;
+    case Kind::Paste:
+        RemoveIntervals(table, step.rows);
         break;
     }
     return outcome;
@@ -118,6 +132,13 @@ HistoryOutcome IntervalHistory::Reapply(const Step& step, IntervalTable& table)
         outcome.recalculate = false;
         outcome.emptyEntry = true;
         break;
+    case Kind::Paste: {
+        // In row order already, so the sort inside keeps them as they are and
+        // they land in the rows the paste gave them.
+        std::vector<ClockPair> pasted = step.pasted;
+        InsertIntervals(table, pasted);
+        break;
+    }
     }
     return outcome;
 }

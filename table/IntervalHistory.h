@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/Interval.h"
 #include "table/IntervalTable.h"
 
 #include <cstddef>
@@ -9,12 +10,6 @@
 #include <vector>
 
 namespace tarvell {
-
-struct Interval {
-    std::string start;
-    std::string end;
-    friend bool operator==(const Interval&, const Interval&) = default;
-};
 
 // What the two entry fields hold.
 struct EntryTexts {
@@ -34,7 +29,7 @@ struct HistoryOutcome {
 };
 
 // The changes to the intervals, to undo and redo: an Add, a pick, a Clear that
-// emptied the table. A step keeps only the texts of the rows its change added
+// emptied the table, a paste of many intervals. A step keeps only the texts of the rows its change added
 // or removed, and what the entry fields held before it; the durations come
 // back from the next pass. Undoing a step gives the fields back what they
 // held; redoing it leaves them as the act did (emptied after an Add or a
@@ -51,6 +46,9 @@ public:
     void RecordPick(int row, Interval picked, EntryTexts before);
     // Clear removed these intervals, in table order.
     void RecordClear(std::vector<Interval> removed, EntryTexts before);
+    // A paste put `pasted` into rows `rows` (both as InsertIntervals returns
+    // them). The entry fields played no part, and undo and redo leave them be.
+    void RecordPaste(std::vector<int> rows, std::vector<ClockPair> pasted);
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
@@ -64,12 +62,14 @@ public:
     std::optional<HistoryOutcome> Redo(IntervalTable& table);
 
 private:
-    enum class Kind { Add, Pick, Clear };
+    enum class Kind { Add, Pick, Clear, Paste };
 
     struct Step {
         Kind kind = Kind::Add;
         int row = 0;                     // Add and Pick: the interval's row
         std::vector<Interval> intervals; // Add and Pick: one; Clear: every one removed
+        std::vector<int> rows;           // Paste: the pasted rows, ascending,
+        std::vector<ClockPair> pasted;   // and their intervals, in row order
         EntryTexts entryBefore;
     };
 

@@ -1,6 +1,7 @@
 #include "table/IntervalTable.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -94,6 +95,53 @@ void IntervalTable::RemoveRow(int row)
     rows_.erase(rows_.begin() + row);
     batchLast_ = std::min(batchLast_, RowCount() - 1);
     NotifyMovedRows(row);
+}
+
+void IntervalTable::InsertRows(const std::vector<int>& before)
+{
+    if (before.empty()) {
+        return;
+    }
+    if (!std::is_sorted(before.begin(), before.end()) || before.front() < 0 || before.back() > RowCount()) {
+        throw std::out_of_range("IntervalTable: rows to insert outside the table or out of order");
+    }
+    // From the bottom up, every old row moves straight to its final place:
+    // one move per row of the table, however many rows come in.
+    const std::size_t oldCount = rows_.size();
+    rows_.resize(oldCount + before.size());
+    std::size_t from = oldCount;   // old rows [0, from) have not moved yet
+    std::size_t to = rows_.size(); // rows [to, end) are in place
+    for (std::size_t k = before.size(); k-- > 0;) {
+        const auto place = static_cast<std::size_t>(before[k]);
+        while (from > place) {
+            rows_[--to] = std::move(rows_[--from]);
+        }
+        rows_[--to] = std::make_unique<Row>();
+    }
+    NotifyMovedRows(before.front());
+}
+
+void IntervalTable::RemoveRows(const std::vector<int>& rows)
+{
+    if (rows.empty()) {
+        return;
+    }
+    const bool ascending = std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<>()) == rows.end();
+    if (!ascending || rows.front() < 0 || rows.back() >= RowCount()) {
+        throw std::out_of_range("IntervalTable: rows to remove outside the table or out of order");
+    }
+    auto next = rows.begin();
+    std::size_t kept = static_cast<std::size_t>(rows.front());
+    for (std::size_t row = kept; row < rows_.size(); ++row) {
+        if (next != rows.end() && static_cast<std::size_t>(*next) == row) {
+            ++next;
+            continue;
+        }
+        rows_[kept++] = std::move(rows_[row]);
+    }
+    rows_.resize(kept);
+    batchLast_ = std::min(batchLast_, RowCount() - 1);
+    NotifyMovedRows(rows.front());
 }
 
 void IntervalTable::BeginBatch()

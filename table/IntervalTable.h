@@ -56,6 +56,12 @@ public:
     void InsertRow(int row);
     // Row `row` goes; the rows below it move up by one.
     void RemoveRow(int row);
+    // A row of empty cells comes in before each of the rows `before` names
+    // (0..RowCount(), in ascending order, repeats allowed), all in one pass
+    // over the rows: the k-th new row ends up as row before[k] + k.
+    void InsertRows(const std::vector<int>& before);
+    // The rows `rows` names (strictly ascending) go, in one pass.
+    void RemoveRows(const std::vector<int>& rows);
 
     // Cell writes between BeginBatch and EndBatch reach the observer as one
     // RowsChanged over the rows they touched, so that a pass over many rows

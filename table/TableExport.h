@@ -11,8 +11,11 @@ namespace tarvell {
 // texts as they stand. Tab-separated lines, each ending in a line break.
 std::string TableAsTabSeparated(const IntervalTable& table);
 
-// The same rows as an HTML table (header cells in the first row), for word
-// processors; every text is escaped.
+// The same rows as a complete HTML document (UTF-8) with one table, header
+// cells in the first row, every text escaped. Beside its text each cell of a
+// time or a duration carries its value, so that a spreadsheet pasting it gets
+// numbers in any locale: times of day and minutes-mode durations as fractions
+// of a day, centesimal durations as decimal hours; header and "Total" stay text.
 std::string TableAsHtml(const IntervalTable& table);
 
 } // namespace tarvell

@@ -1,14 +1,16 @@
 #include "table/TableOperations.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 namespace tarvell {
 
 // Below every row whose pair is not greater than start..end. The interval rows
-// are always sorted (only InsertInterval adds rows, and nothing reorders
-// them), so halving the range finds the row that a scan from the last
+// are always sorted (only InsertInterval and InsertIntervals add rows, both in
+// sorted place, and nothing reorders them), so halving the range finds the row that a scan from the last
 // interval row upward stops below, in a few dozen comparisons however long
 // the table is.
 int InsertionRow(const IntervalTable& table, std::string_view start, std::string_view end)
@@ -51,6 +53,123 @@ void InsertInterval(IntervalTable& table, std::string_view start, std::string_vi
             col, totals, col == ColumnIndex(Column::End) ? std::string(kTotalsLabel) : std::string());
     }
     table.ReportStepDone();
+}
+
+namespace {
+
+using ClockText = std::array<char, 5>;
+
+ClockText TextOf(std::uint16_t minutes)
+{
+    const std::string text = ClockTimeText(minutes);
+    ClockText out{};
+    std::copy(text.begin(), text.end(), out.begin());
+    return out;
+}
+
+std::string_view ViewOf(const ClockText& text)
+{
+    return {text.data(), text.size()};
+}
+
+struct PairTexts {
+    ClockText start;
+    ClockText end;
+};
+
+bool RowGreater(const IntervalTable& table, int row, const PairTexts& pair)
+{
+    const std::string_view start = table.Cell(Column::Start, row);
+    return start > ViewOf(pair.start) ||
+           (start == ViewOf(pair.start) && std::string_view(table.Cell(Column::End, row)) > ViewOf(pair.end));
+}
+
+// InsertionRow for each of the sorted intervals in one walk down the table:
+// each search starts where the one before ended and gallops from there, so a
+// batch costs about as many comparisons as it has intervals, whatever the
+// table's length, and never more than one walk over the table.
+std::vector<int> InsertionRows(const IntervalTable& table, const std::vector<PairTexts>& sorted)
+{
+    std::vector<int> rows;
+    rows.reserve(sorted.size());
+    const int end = table.RowCount() - 1; // one past the last interval row
+    int low = 1;
+    for (const PairTexts& pair : sorted) {
+        // The first row greater than the pair lies in [low, high).
+        int step = 1;
+        int high = low;
+        while (high < end && !RowGreater(table, high, pair)) {
+            low = high + 1;
+            high = std::min(end, low + step);
+            step *= 2;
+        }
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (RowGreater(table, middle, pair)) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        rows.push_back(low);
+    }
+    return rows;
+}
+
+void WriteFreshTotalsRow(IntervalTable& table)
+{
+    const int totals = table.RowCount() - 1;
+    for (int col = 0; col < IntervalTable::ColCount; ++col) {
+        const std::string_view text = col == ColumnIndex(Column::End) ? kTotalsLabel : std::string_view();
+        if (table.Cell(col, totals) != text) {
+            table.SetCell(col, totals, text);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<int> InsertIntervals(IntervalTable& table, std::vector<ClockPair>& intervals)
+{
+    if (table.RowCount() < 2) {
+        throw std::out_of_range("IntervalTable: no totals row");
+    }
+    if (intervals.empty()) {
+        return {};
+    }
+    // Clock texts order as their minutes do, and equal pairs are alike, so
+    // sorting the minutes puts each interval below the rows of the table with
+    // its pair and after the pasted ones before it, as one InsertInterval
+    // after another would.
+    std::sort(intervals.begin(), intervals.end(), [](ClockPair left, ClockPair right) {
+        return left.start < right.start || (left.start == right.start && left.end < right.end);
+    });
+    std::vector<PairTexts> texts;
+    texts.reserve(intervals.size());
+    for (const ClockPair pair : intervals) {
+        texts.push_back({TextOf(pair.start), TextOf(pair.end)});
+    }
+    std::vector<int> rows = InsertionRows(table, texts);
+    table.InsertRows(rows);
+    {
+        const TableBatch batch(table);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            rows[k] += static_cast<int>(k);
+            table.SetCell(Column::Start, rows[k], ViewOf(texts[k].start));
+            table.SetCell(Column::End, rows[k], ViewOf(texts[k].end));
+        }
+        WriteFreshTotalsRow(table);
+    }
+    table.ReportStepDone();
+    return rows;
+}
+
+void RemoveIntervals(IntervalTable& table, const std::vector<int>& rows)
+{
+    if (!rows.empty() && (rows.front() < 1 || rows.back() > table.RowCount() - 2)) {
+        throw std::out_of_range("IntervalTable: not an interval row");
+    }
+    table.RemoveRows(rows);
 }
 
 void RemoveInterval(IntervalTable& table, int row)

@@ -1,6 +1,6 @@
 // The real window under the user's acts with a large table (rows:10000 and
 // rows:100000 in the names): each act runs its handler, the recalculation of
-// every row and the repaint of the table. Then the hostile inputs of the
+// every row and the repaint of the table; a paste of many lines (lines:). Then the hostile inputs of the
 // window tests, timed: a megabyte weight text, and 20,000 intervals added one
 // by one.
 //
@@ -196,6 +196,58 @@ void UndoRedo(benchmark::State& state)
     Settle(w);
 }
 BENCHMARK(UndoRedo)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+long ResidentKilobytes();
+
+// A paste of as many lines as "lines:" says, each a punch-card pair with a
+// date and a weekday around it, into the table of "rows:" rows: reading the
+// clipboard, one batch into the table, one pass and the repaint, with Ctrl+V
+// on the table. Each paste is undone (untimed) before the next; what the
+// process grew by over all of it is the counter growth_MB.
+void PasteLines(benchmark::State& state)
+{
+    TfrmTarvell& w = Window(state);
+    const auto lines = static_cast<int>(state.range(1));
+    std::mt19937 random(19);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(lines) * 32);
+    for (int line = 0; line < lines; ++line) {
+        text.append("seg 01/12/2026\t").append(RandomClockTime(random)).append(1, '\t');
+        text.append(RandomClockTime(random)).append(1, '\n');
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    w.GridHoras->setFocus(Qt::TabFocusReason);
+    Settle(w);
+    const long before = ResidentKilobytes();
+    double undoMs = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        QTest::keyClick(w.GridHoras, Qt::Key_V, Qt::ControlModifier);
+        Settle(w);
+        state.PauseTiming();
+        if (w.Table().RowCount() != state.range(0) + lines + 2) {
+            state.SkipWithError("the paste did not add every line");
+            break;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(w.GridHoras, Qt::Key_Z, Qt::ControlModifier);
+        Settle(w);
+        undoMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        state.ResumeTiming();
+    }
+    state.counters["undo_ms"] = undoMs;
+    state.counters["growth_MB"] = static_cast<double>(ResidentKilobytes() - before) / 1024.0;
+    // A new change drops the redo steps, so the window is as it was.
+    ClickFirstRow(w);
+    QTest::mouseClick(w.btnAdicionar, Qt::LeftButton);
+    Settle(w);
+}
+BENCHMARK(PasteLines)
+    ->ArgNames({"rows", "lines"})
+    ->Args({100'000, 100'000})
+    ->Args({100'000, 1'000})
+    ->Args({10'000, 100'000})
+    ->Unit(benchmark::kMillisecond);
 
 long ResidentKilobytes()
 {

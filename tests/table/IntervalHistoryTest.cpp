@@ -1,4 +1,5 @@
 #include "table/IntervalHistory.h"
+#include "core/ClockTime.h"
 #include "table/TableOperations.h"
 #include "tests/table/TableTestSupport.h"
 
@@ -31,6 +32,11 @@ std::vector<Interval> IntervalsOf(const IntervalTable& table)
     return intervals;
 }
 
+std::uint16_t Minutes(const std::string& text)
+{
+    return static_cast<std::uint16_t>(ClockTimeToMinutes(text));
+}
+
 // The window's acts on a table and its history, without the window.
 class Session {
 public:
@@ -57,6 +63,12 @@ public:
         ClearTable(table);
         history.RecordClear(std::move(removed), entry);
         entry = {"00:00", "00:00"};
+    }
+    // The entry fields stay as they are.
+    void Paste(std::vector<ClockPair> pasted)
+    {
+        std::vector<int> rows = InsertIntervals(table, pasted);
+        history.RecordPaste(std::move(rows), std::move(pasted));
     }
     void Undo() { Finish(history.Undo(table)); }
     void Redo() { Finish(history.Redo(table)); }
@@ -122,7 +134,7 @@ TEST(IntervalHistory, UndoAndRedoGiveBackEveryEarlierMoment)
         for (int act = 0; act < 300; ++act) {
             const State before = session.Shown();
             ASSERT_EQ(before, expected) << "seed " << seed << ", act " << act;
-            const auto choice = random() % 10;
+            const auto choice = random() % 11;
             if (choice < 3) {
                 session.Add(times[random() % times.size()], times[random() % times.size()]);
                 model.Change(before);
@@ -132,6 +144,13 @@ TEST(IntervalHistory, UndoAndRedoGiveBackEveryEarlierMoment)
                 model.Change(before);
             } else if (choice == 5 && session.Intervals() > 0) {
                 session.Clear();
+                model.Change(before);
+            } else if (choice == 10) {
+                std::vector<ClockPair> pasted(1 + random() % 4);
+                for (ClockPair& pair : pasted) {
+                    pair = {Minutes(times[random() % times.size()]), Minutes(times[random() % times.size()])};
+                }
+                session.Paste(std::move(pasted));
                 model.Change(before);
             } else if (choice < 8) {
                 session.Undo();

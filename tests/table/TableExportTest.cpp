@@ -1,6 +1,7 @@
 #include "table/TableExport.h"
 #include "table/Recalculation.h"
 #include "table/TableOperations.h"
+#include "tests/core/CaseName.h"
 #include "tests/table/TableTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,33 +12,97 @@ namespace {
 using testing_support::DefaultNight;
 using testing_support::WriteHeader;
 
-TEST(TableExport, TheWholeTableAsTabSeparatedLinesAndAsHtml)
+// A morning and an evening, computed in minutes mode.
+IntervalTable TwoIntervals()
 {
     IntervalTable table;
     WriteHeader(table);
     InsertInterval(table, "20:00", "23:30");
     InsertInterval(table, "08:00", "12:00");
     RecalculateTable(table, DisplayMode::Minutes, DefaultNight());
+    return table;
+}
+
+TEST(TableExport, TheWholeTableAsTabSeparatedLines)
+{
+    IntervalTable table = TwoIntervals();
     table.SetCell(Column::Spare, 1, "never shown");
     EXPECT_EQ(TableAsTabSeparated(table),
               "Inicio\tFim\tDiurno\tNoturno\tTotal\n"
               "08:00\t12:00\t04:00\t00:00\t04:00\n"
               "20:00\t23:30\t02:00\t01:43\t03:43\n"
               "\tTotal\t06:00\t01:43\t07:43\n");
-    EXPECT_EQ(TableAsHtml(table),
-              "<table>\n"
-              "<tr><th>Inicio</th><th>Fim</th><th>Diurno</th><th>Noturno</th><th>Total</th></tr>\n"
-              "<tr><td>08:00</td><td>12:00</td><td>04:00</td><td>00:00</td><td>04:00</td></tr>\n"
-              "<tr><td>20:00</td><td>23:30</td><td>02:00</td><td>01:43</td><td>03:43</td></tr>\n"
-              "<tr><td></td><td>Total</td><td>06:00</td><td>01:43</td><td>07:43</td></tr>\n"
-              "</table>\n");
 }
+
+// The cells as LibreOffice Calc and Excel read them; the values in full.
+TEST(TableExport, TheHtmlDocumentCarriesEachValue)
+{
+    IntervalTable table = TwoIntervals();
+    const std::string minutes = TableAsHtml(table);
+    EXPECT_EQ(
+        minutes.rfind("<!DOCTYPE html>\n<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n<head>\n"
+                      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n",
+                      0),
+        0U);
+    EXPECT_NE(
+        minutes.find("<tr><th>Inicio</th><th>Fim</th><th>Diurno</th><th>Noturno</th><th>Total</th></tr>\n"),
+        std::string::npos);
+    EXPECT_NE(minutes.find("<tr><td class=\"hora\" sdval=\"0.3333333333333333\" sdnum=\"1033;0;HH:MM\" "
+                           "x:num=\"0.3333333333333333\">08:00</td>"),
+              std::string::npos);
+    EXPECT_NE(minutes.find("<td class=\"duracao\" sdval=\"0.07152777777777777\" sdnum=\"1033;0;[HH]:MM:SS\" "
+                           "x:num=\"0.07152777777777777\">01:43</td>"),
+              std::string::npos);
+    EXPECT_NE(minutes.find("<tr><td></td><td>Total</td><td class=\"duracao\" sdval=\"0.25\""),
+              std::string::npos);
+    EXPECT_EQ(minutes.substr(minutes.size() - 31), "</tr>\n</table>\n</body>\n</html>\n");
+
+    RecalculateTable(table, DisplayMode::Centesimal, DefaultNight());
+    const std::string centesimal = TableAsHtml(table);
+    EXPECT_NE(centesimal.find("<td class=\"centesimal\" sdval=\"1.72\" sdnum=\"1033;0;0.00\" "
+                              "x:num=\"1.72\">01.72</td>"),
+              std::string::npos);
+}
+
+struct DurationValueCase {
+    std::string name;
+    std::int64_t minutes;
+    DisplayMode mode;
+    std::string value;
+};
+
+class DurationValues : public ::testing::TestWithParam<DurationValueCase> {};
+
+// Every duration text the formatting writes, signs and long sums included,
+// goes back to its value.
+TEST_P(DurationValues, EachDurationTextGivesItsValue)
+{
+    const DurationValueCase& row = GetParam();
+    IntervalTable table;
+    table.SetCell(Column::Total, 1, FormatDuration(row.minutes, row.mode));
+    const std::string html = TableAsHtml(table);
+    EXPECT_NE(html.find("sdval=\"" + row.value + "\""), std::string::npos) << html;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Export,
+    DurationValues,
+    ::testing::Values(DurationValueCase{"Zero", 0, DisplayMode::Minutes, "0"},
+                      DurationValueCase{"PastADay", 25 * 60 + 42, DisplayMode::Minutes, "1.0708333333333333"},
+                      DurationValueCase{"Negative", -90, DisplayMode::Minutes, "-0.0625"},
+                      DurationValueCase{
+                          "NegativeUnderAnHour", -30, DisplayMode::Minutes, "-0.020833333333333332"},
+                      DurationValueCase{"Hundredths", 270, DisplayMode::Centesimal, "4.50"},
+                      DurationValueCase{"NegativeHundredths", -30, DisplayMode::Centesimal, "-0.50"},
+                      DurationValueCase{"ManyHours", 6000000, DisplayMode::Centesimal, "100000.00"}),
+    testing_support::CaseName());
 
 TEST(TableExport, MarkupInACellIsEscaped)
 {
     IntervalTable table;
     table.SetCell(Column::Start, 0, "<b>&\"");
-    EXPECT_EQ(TableAsHtml(table).substr(0, 50), "<table>\n<tr><th>&lt;b&gt;&amp;&quot;</th><th></th>");
+    const std::string html = TableAsHtml(table);
+    EXPECT_NE(html.find("<table>\n<tr><th>&lt;b&gt;&amp;&quot;</th><th></th>"), std::string::npos);
 }
 
 } // namespace

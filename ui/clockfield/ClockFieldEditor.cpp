@@ -1,5 +1,7 @@
 #include "ui/clockfield/ClockFieldEditor.h"
 
+#include "core/WrittenClockTime.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -233,6 +235,18 @@ bool ClockFieldEditor::typeCharacter(char32_t character)
 
 bool ClockFieldEditor::paste(std::string_view text)
 {
+    // One whole time as timesheets and spreadsheets write it (8:00, 08:00:00,
+    // 8:00 PM) goes in as its HH:MM typed over the whole field.
+    if (const std::optional<int> minutes = ReadWrittenClockTime(Trimmed(text))) {
+        State whole = state_;
+        whole.caret = 0;
+        whole.anchor = kEnd;
+        for (const char character : ClockTimeText(*minutes)) {
+            typeInto(whole, static_cast<unsigned char>(character), true);
+        }
+        state_ = whole;
+        return true;
+    }
     State trial = state_;
     for (const char byte : Trimmed(text)) {
         if (!typeInto(trial, static_cast<unsigned char>(byte), true)) {

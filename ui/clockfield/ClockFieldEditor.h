@@ -52,10 +52,12 @@ public:
     // A typed character. Returns false when it is refused (the caller beeps);
     // a refused character changes nothing.
     bool typeCharacter(char32_t character);
-    // A pasted or dropped text (UTF-8), typed character by character; a colon
-    // right where the minutes start is taken as the separator. Surrounding
-    // white space is ignored. All or nothing: returns false, and changes
-    // nothing, when any character would be refused.
+    // A pasted or dropped text (UTF-8). One whole time in a written form
+    // (WrittenClockTime: 8:00, 08:00:00, 8:00 PM) replaces the field's digits;
+    // any other text is typed character by character, a colon right where the
+    // minutes start taken as the separator. Surrounding white space is
+    // ignored. All or nothing: returns false, and changes nothing, when any
+    // character would be refused.
     bool paste(std::string_view text);
     void backspace();
     void deleteForward();

@@ -100,6 +100,7 @@ TfrmTarvell::TfrmTarvell(QWidget* parent) : QWidget(parent)
     SetTabOrder();
     BuildShortcuts();
     ConnectHandlers();
+    BuildPaste();
     FormCreate();
 }
 

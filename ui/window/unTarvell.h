@@ -76,6 +76,10 @@ public:
     QShortcut* scRefazer = nullptr;
     QShortcut* scCopiarGrade = nullptr;
     QShortcut* scCopiarTabela = nullptr;
+    // Pasting intervals: Ctrl+V on the table, Ctrl+Shift+V anywhere; text
+    // dropped on the table goes the same way (unTarvellPaste.cpp).
+    QShortcut* scColarGrade = nullptr;
+    QShortcut* scColarTabela = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -108,6 +112,10 @@ private:
     void scDesfazerActivated();
     void scRefazerActivated();
     void CopyTable();
+    void BuildPaste();
+    void scColarActivated();
+    void GridHorasDragDrop(const QString& text);
+    void PasteIntervals(const QString& text);
 
     void Recalculate();
     void WarnInvalidTime();

@@ -117,7 +117,14 @@ const ScriptCase kStateCases[] = {
 
 const ScriptCase kPasteCases[] = {
     {"PasteWholeTime", kI, nullptr, "Focus Paste=08:30", "08:30", "08:30", 5, 5, true, 0, -1, true},
-    {"PasteHourAndColon", kI, nullptr, "Focus Paste=8:30", "80:30", "80:30", 5, 5, true, 0, -1, true},
+    {"PasteOneDigitHour", kI, nullptr, "Focus Paste=8:30", "08:30", "08:30", 5, 5, true, 0, -1, true},
+    {"PasteZeroSeconds", kI, nullptr, "Focus Paste=08:30:00\\n", "08:30", "08:30", 5, 5, true, 0, -1, true},
+    {"PasteTwelveHourOverAll", kN, "22:00", "Click=3 Paste=8:15\\sPM", "20:15", "20:15", 5, 5, true, 0, -1, true},
+    {"PasteMidnightAm", kI, "12:34", "Click=1 Paste=12:00\\sam", "00:00", "00:00", 5, 5, true, 0, -1, true},
+    {"PasteCalcEnUsCell", kN, "22:00", "Focus Paste=06:00:00\\sAM\\n", "06:00", "06:00", 5, 5, true, 0, -1, true},
+    {"PasteSecondsRefused", kI, "12:34", "Focus Paste=08:30:15", "12:34", "12:34", 5, 0, false, 1, -1, true},
+    {"PasteThirteenPmRefused", kI, "12:34", "Focus Paste=13:00\\sPM", "12:34", "12:34", 5, 0, false, 1, -1, true},
+    {"PasteTwoTimesRefused", kI, "12:34", "Focus Paste=08:00\\s12:00", "12:34", "12:34", 5, 0, false, 1, -1, true},
     {"PasteWithLetterRefusedWhole", kI, "12:34", "Focus Paste=1a", "12:34", "12:34", 5, 0, false, 1, -1, true},
     {"PasteTooLongRefusedWhole", kI, "12:34", "Focus Paste=12:345", "12:34", "12:34", 5, 0, false, 1, -1, true},
     {"PasteTrimsWhiteSpace", kN, "22:00", "Focus Paste=\\s07:15\\n", "07:15", "07:15", 5, 5, true, 0, -1, true},

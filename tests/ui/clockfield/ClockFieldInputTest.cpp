@@ -189,8 +189,14 @@ void ClockFieldInputTest::pasteFollowsTheTypingRules_data()
                                   << 0;
     QTest::newRow("time, Shift+Insert")
         << QStringLiteral("17:45") << Qt::Key_Insert << shift << QStringLiteral("17:45") << 0;
-    QTest::newRow("hour and colon") << QStringLiteral("8:30") << Qt::Key_V << ctrl << QStringLiteral("80:30")
+    QTest::newRow("one-digit hour") << QStringLiteral("8:30") << Qt::Key_V << ctrl << QStringLiteral("08:30")
                                     << 0;
+    QTest::newRow("twelve-hour clock")
+        << QStringLiteral("8:30:00 PM") << Qt::Key_V << ctrl << QStringLiteral("20:30") << 0;
+    QTest::newRow("no-break space before PM")
+        << QStringLiteral("8:30\u00a0PM") << Qt::Key_V << ctrl << QStringLiteral("20:30") << 0;
+    QTest::newRow("two times") << QStringLiteral("08:00\t12:00") << Qt::Key_V << ctrl
+                               << QStringLiteral("00:00") << 1;
     QTest::newRow("letters") << QStringLiteral("ab") << Qt::Key_V << ctrl << QStringLiteral("00:00") << 1;
     QTest::newRow("markup") << QStringLiteral("<b>1</b>") << Qt::Key_V << ctrl << QStringLiteral("00:00")
                             << 1;

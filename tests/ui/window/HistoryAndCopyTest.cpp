@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 
 using tarvell::ui::testing::kIncomplete;
@@ -233,8 +234,11 @@ void HistoryAndCopyTest::copyPutsTheWholeTableOnTheClipboard()
     QVERIFY(data != nullptr);
     QCOMPARE(data->text(), text);
     QVERIFY(data->hasHtml());
-    const QString html = data->html();
-    QVERIFY(html.startsWith(QStringLiteral("<table>\n<tr><th>Inicio</th><th>Fim</th>")));
+    QVERIFY(data->html().startsWith(QStringLiteral("<!DOCTYPE html>\n")));
+    // The cells' texts as shown; their values are the table export's to test.
+    const QString html =
+        data->html().replace(QRegularExpression(QStringLiteral("<td [^>]*>")), QStringLiteral("<td>"));
+    QVERIFY(html.contains(QStringLiteral("<table>\n<tr><th>Inicio</th><th>Fim</th>")));
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : lines.mid(1)) {
         const QString row = QStringLiteral("<tr><td>") +

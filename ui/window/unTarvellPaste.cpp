@@ -1,0 +1,98 @@
+// Pasting intervals into the table: from the clipboard with Ctrl+V on the
+// table or Ctrl+Shift+V anywhere in the window, and from text dropped on it.
+
+#include "ui/window/unTarvell.h"
+
+#include "table/ClipboardReader.h"
+#include "table/PasteReport.h"
+#include "table/TableOperations.h"
+#include "ui/clockfield/ClockTimeField.h"
+#include "ui/platform/GuardedCall.h"
+#include "ui/platform/MessageBox.h"
+#include "ui/platform/SafeConnect.h"
+#include "ui/window/GridTextDrop.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QShortcut>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tarvell::ui {
+namespace {
+
+ClipboardReading ReadPastedText(const QString& text)
+{
+    // Every UTF-16 unit is at least one UTF-8 byte: a text this long is
+    // refused before it is converted at all.
+    if (static_cast<std::size_t>(text.size()) > kMaxClipboardBytes) {
+        ClipboardReading refused;
+        refused.tooLarge = true;
+        return refused;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    return ReadClipboardIntervals(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+} // namespace
+
+void TfrmTarvell::BuildPaste()
+{
+    scColarGrade = new QShortcut(GridHoras);
+    scColarGrade->setObjectName(QStringLiteral("scColarGrade"));
+    scColarGrade->setKeys(QKeySequence::keyBindings(QKeySequence::Paste));
+    scColarGrade->setContext(Qt::WidgetShortcut);
+    scColarTabela = new QShortcut(this);
+    scColarTabela->setObjectName(QStringLiteral("scColarTabela"));
+    scColarTabela->setKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    scColarTabela->setContext(Qt::WindowShortcut);
+    SafeConnect(scColarGrade, &QShortcut::activated, this, [this] { scColarActivated(); });
+    SafeConnect(scColarTabela, &QShortcut::activated, this, [this] { scColarActivated(); });
+    new GridTextDrop(GridHoras,
+                     [this](const QString& text) { GuardedCall(this, [&] { GridHorasDragDrop(text); }); });
+}
+
+void TfrmTarvell::scColarActivated()
+{
+    PasteIntervals(QGuiApplication::clipboard()->text());
+}
+
+void TfrmTarvell::GridHorasDragDrop(const QString& text)
+{
+    PasteIntervals(text);
+}
+
+// All of one paste is one act: one batch into the table, one undo step, one
+// pass. The entry fields and the focus stay as they were.
+void TfrmTarvell::PasteIntervals(const QString& text)
+{
+    // A pass reads the night fields, so one with unfilled digits keeps the
+    // paste out, as it keeps out undo and redo.
+    if (QWidget* focused = focusWidget(); focused == editIniNot || focused == editFimNot) {
+        static_cast<ClockTimeField*>(focused)->checkComplete();
+    }
+    ClipboardReading reading = ReadPastedText(text);
+    const std::string report = PasteReportText(reading);
+    if (!reading.intervals.empty()) {
+        std::vector<int> rows = InsertIntervals(table_, reading.intervals);
+        history_.RecordPaste(std::move(rows), std::move(reading.intervals));
+        // A failed pass is reported as every failed pass is, and the pasted
+        // rows stay; the lines left out are still worth telling.
+        try {
+            Recalculate();
+        } catch (...) {
+            ReportCurrentException(this);
+        }
+    }
+    if (!report.empty()) {
+        ShowMessageBox(this,
+                       QMessageBox::Warning,
+                       QString::fromLatin1(kApplicationTitle),
+                       QString::fromStdString(report));
+    }
+}
+
+} // namespace tarvell::ui
