@@ -28,7 +28,7 @@ from com.sun.star.connection import NoConnectException  # noqa: E402
 from com.sun.star.lang import Locale  # noqa: E402
 from com.sun.star.util.NumberFormat import TIME  # noqa: E402
 
-from window_driver import DriveFailure, RunningProgram, centre_of, click_at, press, wait_for
+from window_driver import DriveFailure, RunningProgram, click_at, press, wait_for
 
 CALC_START_SECONDS = 60.0
 HEADER = ["Inicio", "Fim", "Diurno", "Noturno", "Total"]
@@ -270,7 +270,7 @@ def copy_into_calc(program_path, calc):
         wait_for("the pasted week in the table", lambda: (len(program.rows()) == 9, program.rows()))
         for centesimal in (False, True):
             if centesimal:
-                click_at(*centre_of(program.control("radio button", "Centesimal")))
+                click_at(*program.centre_of(program.control("radio button", "Centesimal")))
             rows = [row[:5] for row in program.rows()]
             press("ctrl+shift+c")
             wait_for("the program's copy", lambda: ((clipboard("text/html") or "").startswith("<!DOCTYPE"), None))
