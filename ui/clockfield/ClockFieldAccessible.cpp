@@ -2,6 +2,7 @@
 
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/platform/AccessibleEvents.h"
+#include "ui/platform/AccessibleText.h"
 
 #include <QAccessible>
 
@@ -30,12 +31,33 @@ void InstallClockFieldAccessibility()
     (void)installed;
 }
 
-void NotifyClockFieldText(ClockTimeField* field, const QString& before, const QString& after)
+// Only the characters that changed, as a stock line edit tells them: a screen
+// reader would read a change of the whole text as text put there by the
+// program. An edit over a selection tells the whole selection as replaced,
+// as a stock line edit does, even where a digit stays as it was.
+void NotifyClockFieldText(
+    ClockTimeField* field, const QString& before, const QString& after, int coverStart, int coverEnd)
 {
-    QAccessibleTextUpdateEvent textEvent(field, 0, before, after);
+    const int length = static_cast<int>(std::min(before.size(), after.size()));
+    int first = 0;
+    while (first < length && before[first] == after[first]) {
+        ++first;
+    }
+    int tail = 0;
+    while (tail < length - first && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    if (coverStart < coverEnd) {
+        first = std::min(first, coverStart);
+        tail = std::max(0, std::min(tail, length - coverEnd));
+    }
+    const QString removed = before.mid(first, before.size() - first - tail);
+    const QString inserted = after.mid(first, after.size() - first - tail);
+    if (removed.isEmpty() && inserted.isEmpty()) {
+        return;
+    }
+    QAccessibleTextUpdateEvent textEvent(field, first, removed, inserted);
     SendAccessibleEvent(textEvent);
-    QAccessibleValueChangeEvent valueEvent(field, after);
-    SendAccessibleEvent(valueEvent);
 }
 
 void NotifyClockFieldCaret(ClockTimeField* field, const ClockFieldEditor& editor)
@@ -83,17 +105,25 @@ void* ClockFieldAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
+// Only a field with the focus shows its selection, and a screen reader hears
+// of it only there: Orca reads the selections of the fields around the focused
+// one along with its own.
+bool ClockFieldAccessible::showsSelection() const
+{
+    return field()->hasFocus() && field()->editor().hasSelection();
+}
+
 void ClockFieldAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     const ClockFieldEditor& editor = field()->editor();
-    const bool valid = selectionIndex == 0 && editor.hasSelection();
+    const bool valid = selectionIndex == 0 && showsSelection();
     *startOffset = valid ? editor.selectionStart() : 0;
     *endOffset = valid ? editor.selectionEnd() : 0;
 }
 
 int ClockFieldAccessible::selectionCount() const
 {
-    return field()->editor().hasSelection() ? 1 : 0;
+    return showsSelection() ? 1 : 0;
 }
 
 void ClockFieldAccessible::addSelection(int startOffset, int endOffset)
@@ -128,10 +158,7 @@ void ClockFieldAccessible::setCursorPosition(int position)
 
 QString ClockFieldAccessible::text(int startOffset, int endOffset) const
 {
-    const QString shown = field()->displayText();
-    const int start = std::clamp(startOffset, 0, static_cast<int>(shown.size()));
-    const int end = std::clamp(endOffset, start, static_cast<int>(shown.size()));
-    return shown.mid(start, end - start);
+    return TextRange(field()->displayText(), startOffset, endOffset);
 }
 
 int ClockFieldAccessible::characterCount() const
@@ -172,8 +199,7 @@ void ClockFieldAccessible::scrollToSubstring(int /*startIndex*/, int /*endIndex*
 
 QString ClockFieldAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
-    *startOffset = std::clamp(offset, 0, ClockFieldEditor::kLength);
-    *endOffset = *startOffset;
+    WholeTextAttributeRun(offset, ClockFieldEditor::kLength, startOffset, endOffset);
     return {};
 }
 

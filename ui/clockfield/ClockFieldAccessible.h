@@ -34,13 +34,17 @@ public:
 
 private:
     ClockTimeField* field() const;
+    bool showsSelection() const;
 };
 
 // Registers the interface with Qt's accessibility; safe to call more than once.
 void InstallClockFieldAccessibility();
 
 // Change notifications for assistive technology.
-void NotifyClockFieldText(ClockTimeField* field, const QString& before, const QString& after);
+// The change from `before` to `after`; an edit that replaced the selection
+// [coverStart, coverEnd) tells it whole.
+void NotifyClockFieldText(
+    ClockTimeField* field, const QString& before, const QString& after, int coverStart = 0, int coverEnd = 0);
 void NotifyClockFieldCaret(ClockTimeField* field, const ClockFieldEditor& editor);
 
 } // namespace tarvell::ui

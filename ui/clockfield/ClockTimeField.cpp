@@ -159,17 +159,22 @@ QString ClockTimeField::displayText() const
     return QString::fromStdString(editor_.displayText());
 }
 
-void ClockTimeField::edit(const std::function<void()>& change)
+void ClockTimeField::edit(const std::function<void()>& change, EditKind kind)
 {
     const QString before = displayText();
     const int caretBefore = editor_.caret();
     const int anchorBefore = editor_.anchor();
+    const bool overSelection = kind == EditKind::Content && editor_.hasSelection();
+    const int selectionStart = editor_.selectionStart();
+    const int selectionEnd = editor_.selectionEnd();
     change();
     const QString after = displayText();
-    if (after != before) {
+    if (overSelection && !editor_.hasSelection()) {
+        NotifyClockFieldText(this, before, after, selectionStart, selectionEnd);
+    } else if (after != before) {
         NotifyClockFieldText(this, before, after);
     }
-    if (editor_.caret() != caretBefore || editor_.anchor() != anchorBefore) {
+    if (focusArrived_ && (editor_.caret() != caretBefore || editor_.anchor() != anchorBefore)) {
         NotifyClockFieldCaret(this, editor_);
     }
     update();
@@ -332,7 +337,7 @@ void ClockTimeField::keyPressEvent(QKeyEvent* event)
     } else if (key == Qt::Key_Backspace) {
         handleBackspace();
     } else if (key == Qt::Key_Delete) {
-        edit([&] { editor_.deleteForward(); });
+        edit([&] { editor_.deleteForward(); }, EditKind::Content);
     } else if (!event->text().isEmpty() && IsTypedCharacter(event->text().front().unicode())) {
         handleTyping(event->text());
     } else {
@@ -408,7 +413,7 @@ void ClockTimeField::handleEnter()
 void ClockTimeField::handleBackspace()
 {
     if (emitKeyTyped(QChar(u'\b'))) {
-        edit([&] { editor_.backspace(); });
+        edit([&] { editor_.backspace(); }, EditKind::Content);
     }
 }
 
@@ -424,7 +429,7 @@ void ClockTimeField::handleTyping(const QString& typed)
             return;
         }
         bool accepted = false;
-        edit([&] { accepted = editor_.typeCharacter(code); });
+        edit([&] { accepted = editor_.typeCharacter(code); }, EditKind::Content);
         if (!accepted) {
             Beep();
         }
@@ -453,14 +458,14 @@ void ClockTimeField::cutSelection()
         return;
     }
     copySelection();
-    edit([&] { editor_.cutSelection(); });
+    edit([&] { editor_.cutSelection(); }, EditKind::Content);
 }
 
 void ClockTimeField::pasteText(const QString& text)
 {
     bool accepted = false;
     const QByteArray utf8 = text.toUtf8();
-    edit([&] { accepted = editor_.paste(ViewOf(utf8)); });
+    edit([&] { accepted = editor_.paste(ViewOf(utf8)); }, EditKind::Content);
     if (!accepted) {
         Beep();
     }
@@ -548,8 +553,9 @@ void ClockTimeField::mouseDoubleClickEvent(QMouseEvent* event)
 void ClockTimeField::expectFocus(Qt::FocusReason reason)
 {
     if (hasFocus()) {
+        // What this changes reaches assistive technology through edit(),
+        // once the focus has arrived.
         receiveFocus(reason);
-        NotifyClockFieldCaret(this, editor_);
         update();
     } else {
         expectedFocus_ = reason;
@@ -577,7 +583,7 @@ void ClockTimeField::focusInEvent(QFocusEvent* event)
     } else {
         receiveFocus(expectedFocus_.value_or(event->reason()));
     }
-    NotifyClockFieldCaret(this, editor_);
+    focusArrived_ = true;
     update();
 }
 
@@ -592,6 +598,7 @@ bool ClockTimeField::isMoveToAnotherControl(const QFocusEvent* event) const
 
 void ClockTimeField::focusOutEvent(QFocusEvent* event)
 {
+    focusArrived_ = false;
     guard_->setActive(false);
     selectingWithMouse_ = false;
     update();

@@ -15,7 +15,7 @@
 namespace tarvell::ui {
 namespace {
 
-constexpr int kColumns = tarvell::kColumnCount;
+constexpr int kColumns = kAccessibleColumnCount;
 
 QString CellText(const StringGrid& grid, int col, int tableRow)
 {
@@ -45,7 +45,11 @@ public:
 
     QString text(QAccessible::Text type) const override
     {
-        return type == QAccessible::Name && isValid() ? CellText(*grid_, col_, tableRow_) : QString();
+        if (type != QAccessible::Name || !isValid()) {
+            return {};
+        }
+        const QString shown = CellText(*grid_, col_, tableRow_);
+        return shown.isEmpty() && isTotalsRow() ? grid_->totalsRowName() : shown;
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -82,7 +86,7 @@ public:
             state.selectable = true;
             state.selected = current;
             state.focusable = true;
-            state.focused = current && col_ == 0 && grid_->hasFocus();
+            state.focused = current && col_ == grid_->readingColumn() && grid_->hasFocus();
         }
         return state;
     }
@@ -113,6 +117,12 @@ public:
     int col() const { return col_; }
 
 private:
+    bool isTotalsRow() const
+    {
+        const int rowCount = grid_->table().RowCount();
+        return rowCount > 2 && tableRow_ == rowCount - 1;
+    }
+
     QPointer<StringGrid> grid_;
     int tableRow_;
     int col_;
@@ -284,7 +294,7 @@ void NotifyGridCurrentRow(StringGrid* grid, int row)
     SendAccessibleEvent(selection);
     if (grid->hasFocus()) {
         QAccessibleEvent focus(grid, QAccessible::Focus);
-        focus.setChild(row * kColumns);
+        focus.setChild(row * kColumns + grid->readingColumn());
         SendAccessibleEvent(focus);
     }
 }
