@@ -12,6 +12,11 @@ packages=(
     # the desktop roads, the start-up benchmark and the screenshot.
     xvfb openbox x11-utils dbus-daemon xdotool imagemagick xclip
     at-spi2-core python3-pyatspi
+    # The screen-reader roads (tests/screenreader/): the screen reader Debian
+    # ships, speaking through speech-dispatcher with espeak-ng, and the
+    # locale sources for pt_BR.UTF-8, the user's language, which the roads
+    # generate when the machine lacks it.
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
 )
 
 missing=()

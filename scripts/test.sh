@@ -3,15 +3,16 @@
 # format and lint checks; the Release program; every test again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; a short run of every fuzz
 # target; the desktop roads through the Release program on a display of its
-# own. Any failure, sanitizer report or broken fuzz invariant ends it with a
-# failure.
+# own, and the screen-reader roads, the same program read aloud by Orca. Any
+# failure, sanitizer report or broken fuzz invariant ends it with a failure.
 #
 # The lint step reads only the test build's compile database and generated
 # sources, and is the longest step, so it runs beside the builds and tests
 # that follow the test build, which leave a core idle much of the time (the
 # sanitized 20,000-interval test runs on one). Its output follows when it
-# ends. The desktop roads come last, on a machine with nothing else running,
-# so that no other step's load stands between their keys and the window.
+# ends. The desktop and screen-reader roads come last, on a machine with
+# nothing else running, so that no other step's load stands between their
+# keys and the window (or the screen reader).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/ensure-packages.sh"
@@ -67,4 +68,5 @@ step "Sanitizer build and tests (build/asan)" sanitized.sh
 step "Fuzz targets, short run (build/fuzz)" fuzz-smoke.sh
 finish_beside
 step "Desktop roads, Release program (build/release)" desktop.sh
+step "Screen-reader roads, Release program (build/release)" screenreader.sh
 echo "=== All steps passed in $((SECONDS - started_all)) s"

@@ -102,10 +102,10 @@ def descendants(accessible):
 class RunningProgram:
     """One instance of the program and what AT-SPI shows of it."""
 
-    def __init__(self, program):
+    def __init__(self, program, stderr=None):
         self._controls = {}
         move_pointer_away()
-        self.process = subprocess.Popen([program], stdin=subprocess.DEVNULL)
+        self.process = subprocess.Popen([program], stdin=subprocess.DEVNULL, stderr=stderr)
         self.application = wait_for("the program on the accessibility bus", self._find_application, 15.0)
         # Read every property afresh: the polls below must see the window as it is now.
         self.application.set_cache_mask(Atspi.Cache.NONE)

@@ -33,8 +33,8 @@ void InstallClockFieldAccessibility()
 
 // Only the characters that changed, as a stock line edit tells them: a screen
 // reader would read a change of the whole text as text put there by the
-// program. An edit over a selection tells the whole selection as replaced,
-// as a stock line edit does, even where a digit stays as it was.
+// program. The user's edit widens it to the positions it touched (coverStart
+// to coverEnd), even where a digit stays as it was.
 void NotifyClockFieldText(
     ClockTimeField* field, const QString& before, const QString& after, int coverStart, int coverEnd)
 {
@@ -47,7 +47,10 @@ void NotifyClockFieldText(
     while (tail < length - first && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
         ++tail;
     }
-    if (coverStart < coverEnd) {
+    if (coverStart < coverEnd && first == length) {
+        first = coverStart;
+        tail = length - coverEnd;
+    } else if (coverStart < coverEnd) {
         first = std::min(first, coverStart);
         tail = std::max(0, std::min(tail, length - coverEnd));
     }

@@ -41,8 +41,8 @@ private:
 void InstallClockFieldAccessibility();
 
 // Change notifications for assistive technology.
-// The change from `before` to `after`; an edit that replaced the selection
-// [coverStart, coverEnd) tells it whole.
+// The change from `before` to `after`, at least over [coverStart, coverEnd):
+// the positions the user's edit touched.
 void NotifyClockFieldText(
     ClockTimeField* field, const QString& before, const QString& after, int coverStart = 0, int coverEnd = 0);
 void NotifyClockFieldCaret(ClockTimeField* field, const ClockFieldEditor& editor);

@@ -21,6 +21,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace tarvell::ui {
@@ -127,6 +128,17 @@ QPalette::ColorGroup GroupOf(const ClockTimeField& field)
 }
 
 // The focus the field had comes back with its window: caret and selection stay.
+using FilledPositions = std::array<bool, ClockFieldEditor::kLength>;
+
+FilledPositions FilledPositionsOf(const ClockFieldEditor& editor)
+{
+    FilledPositions filled{};
+    for (int position = 0; position < ClockFieldEditor::kLength; ++position) {
+        filled[static_cast<std::size_t>(position)] = editor.isFilled(position);
+    }
+    return filled;
+}
+
 bool IsFocusComingBack(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
@@ -164,13 +176,27 @@ void ClockTimeField::edit(const std::function<void()>& change, EditKind kind)
     const QString before = displayText();
     const int caretBefore = editor_.caret();
     const int anchorBefore = editor_.anchor();
+    const FilledPositions filledBefore = FilledPositionsOf(editor_);
     const bool overSelection = kind == EditKind::Content && editor_.hasSelection();
     const int selectionStart = editor_.selectionStart();
     const int selectionEnd = editor_.selectionEnd();
     change();
     const QString after = displayText();
-    if (overSelection && !editor_.hasSelection()) {
-        NotifyClockFieldText(this, before, after, selectionStart, selectionEnd);
+    if (kind == EditKind::Content) {
+        // The user's edit tells every position it filled or unfilled, even
+        // where the shown digit stays (an unfilled interval digit shows 0),
+        // as a stock line edit tells the character typed or deleted.
+        const FilledPositions filledAfter = FilledPositionsOf(editor_);
+        int first = overSelection ? selectionStart : ClockFieldEditor::kLength;
+        int end = overSelection ? selectionEnd : 0;
+        for (int position = 0; position < ClockFieldEditor::kLength; ++position) {
+            const auto index = static_cast<std::size_t>(position);
+            if (filledBefore[index] != filledAfter[index] || before[position] != after[position]) {
+                first = std::min(first, position);
+                end = std::max(end, position + 1);
+            }
+        }
+        NotifyClockFieldText(this, before, after, first, end);
     } else if (after != before) {
         NotifyClockFieldText(this, before, after);
     }

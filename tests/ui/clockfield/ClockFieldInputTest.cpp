@@ -389,9 +389,14 @@ void ClockFieldInputTest::assistiveTechnologyIsToldOfChanges()
         }
     }
     const QList<std::tuple<QObject*, int, QString, QString>> expected{
+        // Over the selection: the whole selection goes.
         {window.intervalStart, 0, QStringLiteral("00:00"), QStringLiteral("90:00")},
-        // The digit that stands where the caret was changes nothing there.
+        // A typed 0 where an unfilled digit showed 0 is told all the same.
+        {window.intervalStart, 1, QStringLiteral("0"), QStringLiteral("0")},
+        // A handler's text: only what changed.
         {window.nightStart, 1, QStringLiteral("2"), QStringLiteral("3")},
+        // Backspace unfills the 0 typed before it.
+        {window.intervalStart, 1, QStringLiteral("0"), QStringLiteral("0")},
     };
     QCOMPARE(changes, expected);
     QCOMPARE(log.count(window.intervalStart, QAccessible::ValueChanged), 0);
