@@ -53,11 +53,13 @@ void TfrmTarvell::TellResults(QWidget* hearer, const QString& happened)
     const QString summary = ResultsSummary(table_);
     const bool news = !happened.isEmpty() || hearer == editInicio || summary != toldSummary_;
     toldSummary_ = summary;
-    if (hearer != nullptr && news) {
-        announcer_->announce(hearer, happened.isEmpty() ? summary : happened + QLatin1Char(' ') + summary);
-    }
     announcer_->setDescription(editInicio, summary);
     GridHoras->setAccessibleName(TableName(table_));
+    // The start field says the results by itself when the focus comes to it.
+    const bool saidByItself = hearer == editInicio && happened.isEmpty();
+    if (hearer != nullptr && news && !saidByItself) {
+        announcer_->announce(hearer, happened.isEmpty() ? summary : happened + QLatin1Char(' ') + summary);
+    }
 }
 
 void TfrmTarvell::WarnInvalidTime()
