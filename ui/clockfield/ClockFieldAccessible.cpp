@@ -2,33 +2,17 @@
 
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/platform/AccessibleEvents.h"
-#include "ui/platform/AccessibleText.h"
+#include "ui/platform/AccessibleFactory.h"
 
 #include <QAccessible>
 
 #include <algorithm>
 
 namespace tarvell::ui {
-namespace {
-
-QAccessibleInterface* CreateClockFieldAccessible(const QString& className, QObject* object)
-{
-    auto* field = qobject_cast<ClockTimeField*>(object);
-    if (field != nullptr && className == QLatin1String(ClockTimeField::staticMetaObject.className())) {
-        return new ClockFieldAccessible(field);
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void InstallClockFieldAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateClockFieldAccessible);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFor<ClockTimeField, ClockFieldAccessible>();
 }
 
 // Only the characters that changed, as a stock line edit tells them: a screen
@@ -74,38 +58,16 @@ void NotifyClockFieldCaret(ClockTimeField* field, const ClockFieldEditor& editor
     SendAccessibleEvent(selectionEvent);
 }
 
-ClockFieldAccessible::ClockFieldAccessible(ClockTimeField* field)
-    : QAccessibleWidget(field, QAccessible::EditableText)
+ClockFieldAccessible::ClockFieldAccessible(ClockTimeField* field) : TextFieldAccessible(field) {}
+
+QString ClockFieldAccessible::shownText() const
 {
+    return field()->displayText();
 }
 
 ClockTimeField* ClockFieldAccessible::field() const
 {
     return static_cast<ClockTimeField*>(widget());
-}
-
-QString ClockFieldAccessible::text(QAccessible::Text type) const
-{
-    if (type == QAccessible::Value) {
-        return field()->displayText();
-    }
-    return QAccessibleWidget::text(type);
-}
-
-QAccessible::State ClockFieldAccessible::state() const
-{
-    QAccessible::State state = QAccessibleWidget::state();
-    state.editable = true;
-    state.selectableText = true;
-    return state;
-}
-
-void* ClockFieldAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface) {
-        return static_cast<QAccessibleTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
 }
 
 // Only a field with the focus shows its selection, and a screen reader hears
@@ -127,11 +89,6 @@ void ClockFieldAccessible::selection(int selectionIndex, int* startOffset, int* 
 int ClockFieldAccessible::selectionCount() const
 {
     return showsSelection() ? 1 : 0;
-}
-
-void ClockFieldAccessible::addSelection(int startOffset, int endOffset)
-{
-    field()->setSelection(startOffset, endOffset);
 }
 
 void ClockFieldAccessible::removeSelection(int selectionIndex)
@@ -157,16 +114,6 @@ int ClockFieldAccessible::cursorPosition() const
 void ClockFieldAccessible::setCursorPosition(int position)
 {
     field()->setSelection(position, position);
-}
-
-QString ClockFieldAccessible::text(int startOffset, int endOffset) const
-{
-    return TextRange(field()->displayText(), startOffset, endOffset);
-}
-
-int ClockFieldAccessible::characterCount() const
-{
-    return ClockFieldEditor::kLength;
 }
 
 QRect ClockFieldAccessible::characterRect(int offset) const
@@ -198,12 +145,6 @@ int ClockFieldAccessible::offsetAtPoint(const QPoint& point) const
 void ClockFieldAccessible::scrollToSubstring(int /*startIndex*/, int /*endIndex*/)
 {
     // The whole text is always in view.
-}
-
-QString ClockFieldAccessible::attributes(int offset, int* startOffset, int* endOffset) const
-{
-    WholeTextAttributeRun(offset, ClockFieldEditor::kLength, startOffset, endOffset);
-    return {};
 }
 
 } // namespace tarvell::ui

@@ -2,6 +2,7 @@
 
 #include "ui/grid/StringGrid.h"
 #include "ui/platform/AccessibleEvents.h"
+#include "ui/platform/AccessibleFactory.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -127,15 +128,6 @@ private:
     int tableRow_;
     int col_;
 };
-
-QAccessibleInterface* CreateGridAccessible(const QString& className, QObject* object)
-{
-    auto* grid = qobject_cast<StringGrid*>(object);
-    if (grid != nullptr && className == QLatin1String(StringGrid::staticMetaObject.className())) {
-        return new GridAccessible(grid);
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -277,11 +269,7 @@ void GridAccessible::dropCellsFrom(int tableRow)
 
 void InstallGridAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateGridAccessible);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFor<StringGrid, GridAccessible>();
 }
 
 void NotifyGridCurrentRow(StringGrid* grid, int row)

@@ -1,8 +1,7 @@
 #include "ui/platform/LineEditAccessible.h"
 
-#include "ui/platform/AccessibleText.h"
+#include "ui/platform/AccessibleFactory.h"
 
-#include <QAccessible>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -14,59 +13,32 @@ namespace {
 // Qt's line edit keeps this many pixels between its contents edge and the text.
 constexpr int kLineEditTextMargin = 2;
 
-QAccessibleInterface* CreateLineEditAccessible(const QString& className, QObject* object)
-{
-    auto* edit = qobject_cast<QLineEdit*>(object);
-    if (edit != nullptr && className == QLatin1String(QLineEdit::staticMetaObject.className())) {
-        return new LineEditAccessible(edit);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void InstallLineEditAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateLineEditAccessible);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFor<QLineEdit, LineEditAccessible>();
 }
 
-LineEditAccessible::LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
-{
-}
+LineEditAccessible::LineEditAccessible(QLineEdit* edit) : TextFieldAccessible(edit) {}
 
 QLineEdit* LineEditAccessible::lineEdit() const
 {
     return static_cast<QLineEdit*>(widget());
 }
 
-QString LineEditAccessible::text(QAccessible::Text type) const
+QString LineEditAccessible::shownText() const
 {
-    if (type == QAccessible::Value) {
-        return lineEdit()->displayText();
-    }
-    return QAccessibleWidget::text(type);
+    return lineEdit()->displayText();
 }
 
 QAccessible::State LineEditAccessible::state() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = TextFieldAccessible::state();
     state.editable = !lineEdit()->isReadOnly();
     state.readOnly = lineEdit()->isReadOnly();
-    state.selectableText = true;
     state.passwordEdit = lineEdit()->echoMode() != QLineEdit::Normal;
     return state;
-}
-
-void* LineEditAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface) {
-        return static_cast<QAccessibleTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
 }
 
 void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
@@ -79,11 +51,6 @@ void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* en
 int LineEditAccessible::selectionCount() const
 {
     return lineEdit()->hasSelectedText() ? 1 : 0;
-}
-
-void LineEditAccessible::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
 }
 
 void LineEditAccessible::removeSelection(int selectionIndex)
@@ -110,21 +77,11 @@ void LineEditAccessible::setCursorPosition(int position)
     lineEdit()->setCursorPosition(position);
 }
 
-QString LineEditAccessible::text(int startOffset, int endOffset) const
-{
-    return TextRange(lineEdit()->displayText(), startOffset, endOffset);
-}
-
-int LineEditAccessible::characterCount() const
-{
-    return static_cast<int>(lineEdit()->displayText().size());
-}
-
 // Where the character lies while the text is not scrolled, which it never is
 // while the text fits the field.
 QRect LineEditAccessible::characterRect(int offset) const
 {
-    const QString shown = lineEdit()->displayText();
+    const QString shown = shownText();
     if (offset < 0 || offset >= shown.size()) {
         return {};
     }
@@ -152,12 +109,6 @@ int LineEditAccessible::offsetAtPoint(const QPoint& point) const
 void LineEditAccessible::scrollToSubstring(int startIndex, int /*endIndex*/)
 {
     lineEdit()->setCursorPosition(startIndex);
-}
-
-QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
-{
-    WholeTextAttributeRun(offset, characterCount(), startOffset, endOffset);
-    return {};
 }
 
 } // namespace tarvell::ui

@@ -1,32 +1,25 @@
 #include "ui/platform/PanelAccessibility.h"
 
-#include <QAccessible>
+#include "ui/platform/AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 #include <QFrame>
 
 namespace tarvell::ui {
 namespace {
 
-QAccessibleInterface* CreatePanelAccessible(const QString& className, QObject* object)
-{
-    // Only the plain class: a label or a scroll area is a QFrame too, and
-    // keeps what Qt makes of it.
-    auto* frame = qobject_cast<QFrame*>(object);
-    if (frame != nullptr && className == QLatin1String(QFrame::staticMetaObject.className())) {
-        return new QAccessibleWidget(frame, QAccessible::Pane);
-    }
-    return nullptr;
-}
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(QFrame* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+};
 
 } // namespace
 
+// Only the plain class: a label or a scroll area is a QFrame too, and keeps
+// what Qt makes of it.
 void InstallPanelAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreatePanelAccessible);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFor<QFrame, PanelAccessible>();
 }
 
 } // namespace tarvell::ui
