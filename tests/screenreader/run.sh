@@ -50,7 +50,8 @@ if ! locale -a 2>/dev/null | grep -qix 'pt_BR.utf-\?8'; then
     localedef -i pt_BR -f UTF-8 "$work/locale/pt_BR.UTF-8"
     export LOCPATH=$work/locale
 fi
-export LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 LANGUAGE=pt_BR
+# (This shell itself has no use for the locale; only what it starts speaks it.)
+{ export LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 LANGUAGE=pt_BR; } 2>/dev/null
 
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/orca"

@@ -53,6 +53,13 @@ FocusAnnouncer::FocusAnnouncer(QWidget* window)
     });
 }
 
+FocusAnnouncer::~FocusAnnouncer()
+{
+    if (notice_ != 0) {
+        QAccessible::deleteAccessibleInterface(notice_);
+    }
+}
+
 FocusAnnouncer::Carried* FocusAnnouncer::carriedBy(const QWidget* control)
 {
     const auto found = std::find_if(carried_.begin(), carried_.end(), [control](const Carried& entry) {
@@ -72,13 +79,6 @@ void FocusAnnouncer::setDescription(QWidget* control, const QString& text)
         return;
     }
     control->setAccessibleDescription(text);
-}
-
-FocusAnnouncer::~FocusAnnouncer()
-{
-    if (notice_ != 0) {
-        QAccessible::deleteAccessibleInterface(notice_);
-    }
 }
 
 // After the act is over, so that it follows whatever Qt tells of the act
