@@ -10,6 +10,7 @@ with accessibility on (scripts/lib/desktop-session.sh).
 """
 
 import subprocess
+import tempfile
 import time
 
 import gi
@@ -102,10 +103,12 @@ def descendants(accessible):
 class RunningProgram:
     """One instance of the program and what AT-SPI shows of it."""
 
-    def __init__(self, program, stderr=None):
+    def __init__(self, program):
         self._controls = {}
         move_pointer_away()
-        self.process = subprocess.Popen([program], stdin=subprocess.DEVNULL, stderr=stderr)
+        # What the program writes to stderr is kept for the roads to read.
+        self._stderr = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([program], stdin=subprocess.DEVNULL, stderr=self._stderr)
         self.application = wait_for("the program on the accessibility bus", self._find_application, 15.0)
         # Read every property afresh: the polls below must see the window as it is now.
         self.application.set_cache_mask(Atspi.Cache.NONE)
@@ -228,6 +231,10 @@ class RunningProgram:
             raise DriveFailure("the window did not close on the Close button") from timeout
         if code != 0:
             raise DriveFailure(f"the program ended with code {code}")
+
+    def stderr(self):
+        self._stderr.seek(0)
+        return self._stderr.read().decode("utf-8", "replace")
 
     def kill(self):
         if self.process.poll() is None:

@@ -15,13 +15,13 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
 from window_driver import (  # noqa: E402
+    CLOSE_BUTTON as CLOSE_BUTTON_NAME,
     DriveFailure,
     RunningProgram,
     press,
@@ -35,6 +35,7 @@ SPEECH_SECONDS = 8.0
 QUIET_SECONDS = 0.8
 
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\[?\{.*\}\]?\s*$")
+KEY_NOT_CLAIMED = re.compile(r'^QSpiApplication::keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply"')
 
 # What Orca says, under pt_BR.UTF-8, as it speaks it.
 START_FIELD = ["Início texto.", "00:00 selecionado."]
@@ -134,9 +135,8 @@ class Road:
 
     def __init__(self, program_path, speech):
         self.speech = speech
-        self.stderr = tempfile.TemporaryFile()
         speech.mark()
-        self.program = RunningProgram(program_path, stderr=self.stderr)
+        self.program = RunningProgram(program_path)
         self.speech.expect("at start", START_FIELD + [EMPTY])
 
     def keys(self, *keys):
@@ -165,20 +165,34 @@ class Road:
         self.keys("Return")
         self.hear("after the Add", START_FIELD + [summary])
 
-    def qt_accessibility_warnings(self):
-        self.stderr.seek(0)
-        text = self.stderr.read().decode("utf-8", "replace")
-        return [line for line in text.splitlines() if "qt.accessibility" in line]
+    def type_over_selection(self, text, what):
+        """Types into a field whose text is selected, as a listener would: the
+        first character, which deletes the selection, then the rest."""
+        self.type(text[0])
+        self.hear_only(f"typing {text[0]} over the selection {what}", [text[0], SELECTION_DELETED])
+        self.type(text[1:])
+        self.hear_only(f"typing {text[1:]} {what}", list(text[1:]))
 
     def finish(self):
-        self.program.close()
-        warnings = self.qt_accessibility_warnings()
-        if warnings:
-            raise DriveFailure(f"Qt accessibility warnings on stderr: {warnings}")
+        """Closes the window with its Close button; the program must end with
+        code 0 and write nothing to stderr, no accessibility warning
+        ("qt.accessibility.atspi: ValueChanged event and no ValueInterface")
+        above all. Qt's complaint that the screen reader did not claim a key
+        within its 100 ms is no fault of the program's (Qt then hands the key
+        to the program itself), and on a loaded machine it comes with most keys."""
+        self.program.click_button(CLOSE_BUTTON_NAME)
+        try:
+            code = self.program.process.wait(timeout=SPEECH_SECONDS)
+        except subprocess.TimeoutExpired as timeout:
+            raise DriveFailure("the window did not close on the Close button") from timeout
+        if code != 0:
+            raise DriveFailure(f"the program ended with code {code}")
+        written = [line for line in self.program.stderr().splitlines() if not KEY_NOT_CLAIMED.search(line)]
+        if written:
+            raise DriveFailure(f"the program wrote to stderr: {written}")
 
     def kill(self):
         self.program.kill()
-        self.stderr.close()
 
 
 ROADS = {}
@@ -192,15 +206,13 @@ def road(function):
 @road
 def one_interval_by_keys(r):
     # Each digit is echoed; the selected text goes as the first digit replaces it.
-    r.type("2000")
-    r.hear_only("while typing the start", ["2", "0", "0", "0", SELECTION_DELETED])
+    r.type_over_selection("2000", "in the start field")
     # Orca's flat review reads the line with the field's whole value.
     r.keys("KP_Up")
     r.hear("reading the current line", ["20:00 00:00 Adicionar Limpar Fechar"])
     r.keys("Return")
     r.hear("on Enter from the start field", END_FIELD)
-    r.type("2330")
-    r.hear_only("while typing the end", ["2", "3", "3", "0", SELECTION_DELETED])
+    r.type_over_selection("2330", "in the end field")
     r.keys("Return")
     r.hear("on Enter from the end field", ADD_BUTTON)
     r.keys("Return")
@@ -336,14 +348,12 @@ def typing_like_a_line_edit(r):
     """The clock field and the stock line edit of the weight, side by side."""
     r.keys("shift+Tab")
     r.hear("on Shift+Tab to the weight", WEIGHT_FIELD)
-    r.type("1500")
-    r.hear_only("typing into the weight", ["1", "5", "0", "0", SELECTION_DELETED])
+    r.type_over_selection("1500", "in the weight")
     r.keys("KP_Up")
     r.hear("reading the weight's line", ["Período noturno 22:00 as 05:00 selecionada Peso noturno 1500"])
     r.keys("Tab")
     r.hear("on Tab to the start field", START_FIELD + [EMPTY])
-    r.type("1500")
-    r.hear_only("typing into the start field", ["1", "5", "0", "0", SELECTION_DELETED])
+    r.type_over_selection("1500", "in the start field")
     r.keys("KP_Up")
     r.hear("reading the start field's line", ["15:00 00:00 Adicionar Limpar Fechar"])
     # End leaves the selection, Backspace takes the last digit: the same words in both.
