@@ -21,6 +21,11 @@ packages=(
     # The copy and the paste against the real spreadsheet (tests/desktop/calc.sh):
     # Calc itself, and its UNO bridge for the system python to read its cells.
     libreoffice-calc python3-uno
+    # The screen-reader roads (tests/screenreader/): the screen reader Debian
+    # ships, speaking through speech-dispatcher with espeak-ng, and the
+    # locale sources for pt_BR.UTF-8, the user's language, which the roads
+    # generate when the machine lacks it.
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
 )
 
 missing=()

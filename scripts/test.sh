@@ -3,16 +3,18 @@
 # format and lint checks; the Release program; every test again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; a short run of every fuzz
 # target; the desktop roads through the Release program on a display of its
-# own, on X11 and again on Wayland, and the roads between it and the real
-# LibreOffice Calc. Any failure, sanitizer report or broken fuzz invariant
-# ends it with a failure.
+# own, on X11 and again on Wayland, the roads between it and the real
+# LibreOffice Calc, and the screen-reader roads, the same program read aloud
+# by Orca. Any failure, sanitizer report or broken fuzz invariant ends it
+# with a failure.
 #
 # The lint step reads only the test build's compile database and generated
 # sources, and is the longest step, so it runs beside the builds and tests
 # that follow the test build, which leave a core idle much of the time (the
 # sanitized 20,000-interval test runs on one). Its output follows when it
-# ends. The desktop roads come last, on a machine with nothing else running,
-# so that no other step's load stands between their keys and the window.
+# ends. The desktop and screen-reader roads come last, on a machine with
+# nothing else running, so that no other step's load stands between their
+# keys and the window (or the screen reader).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/ensure-packages.sh"
@@ -70,4 +72,5 @@ finish_beside
 step "Desktop roads, Release program (build/release)" desktop.sh
 step "Desktop roads on Wayland, Release program (build/release)" desktop-wayland.sh
 step "LibreOffice Calc roads, Release program (build/release)" calc.sh
+step "Screen-reader roads, Release program (build/release)" screenreader.sh
 echo "=== All steps passed in $((SECONDS - started_all)) s"

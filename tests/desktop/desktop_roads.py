@@ -36,18 +36,21 @@ from window_driver import (
     wait_for,
 )
 
-HEADER = ["Inicio", "Fim", "Diurno", "Noturno", "Total", ""]
-BLANK_ROW = [""] * 6
+# The five named columns: the empty sixth is not shown to assistive technology.
+HEADER = ["Inicio", "Fim", "Diurno", "Noturno", "Total"]
+BLANK_ROW = [""] * 5
+# The totals row's empty start cell names the row for a screen reader.
+TOTALS = "Linha de totais"
 
 # Expected rows, worked out by hand for the default night period 22:00 to
 # 05:00 and weight 1428: 90 night minutes weigh 102.852, shown as 01:43.
-ROW_EVENING = ["20:00", "23:30", "02:00", "01:43", "03:43", ""]
-ROW_MORNING = ["08:00", "12:00", "04:00", "00:00", "04:00", ""]
-ROW_MORNING_HALF = ["08:30", "12:00", "03:30", "00:00", "03:30", ""]
-ROW_AFTERNOON = ["13:00", "17:45", "04:45", "00:00", "04:45", ""]
-TOTAL_EVENING = ["", "Total", "02:00", "01:43", "03:43", ""]
-TOTAL_MORNING_EVENING = ["", "Total", "06:00", "01:43", "07:43", ""]
-TOTAL_THREE = ["", "Total", "10:45", "01:43", "12:28", ""]
+ROW_EVENING = ["20:00", "23:30", "02:00", "01:43", "03:43"]
+ROW_MORNING = ["08:00", "12:00", "04:00", "00:00", "04:00"]
+ROW_MORNING_HALF = ["08:30", "12:00", "03:30", "00:00", "03:30"]
+ROW_AFTERNOON = ["13:00", "17:45", "04:45", "00:00", "04:45"]
+TOTAL_EVENING = [TOTALS, "Total", "02:00", "01:43", "03:43"]
+TOTAL_MORNING_EVENING = [TOTALS, "Total", "06:00", "01:43", "07:43"]
+TOTAL_THREE = [TOTALS, "Total", "10:45", "01:43", "12:28"]
 
 INVALID_TIME = "Horário inválido !"
 INVALID_INPUT = "Invalid input value.  Use escape key to abandon changes."
@@ -151,7 +154,7 @@ def mistyped_start_retyped(program):
     press("Return")
     type_text("1200")
     press("Return", "Return")
-    expect_table(program, [ROW_MORNING_HALF, ["", "Total", "03:30", "00:00", "03:30", ""]], "the table after the corrected interval")
+    expect_table(program, [ROW_MORNING_HALF, [TOTALS, "Total", "03:30", "00:00", "03:30"]], "the table after the corrected interval")
     expect_empty_entry(program, "after the corrected interval")
 
 
@@ -165,7 +168,7 @@ def mistyped_end_retyped(program):
     if program.field_text(START_FIELD) != "08:00":
         raise DriveFailure(f"the start field after the warning: read {program.field_text(START_FIELD)!r}")
     press("Return", "Return")
-    expect_table(program, [ROW_MORNING, ["", "Total", "04:00", "00:00", "04:00", ""]], "the table after the corrected interval")
+    expect_table(program, [ROW_MORNING, [TOTALS, "Total", "04:00", "00:00", "04:00"]], "the table after the corrected interval")
     expect_empty_entry(program, "after the corrected interval")
 
 

@@ -38,6 +38,7 @@ WEIGHT_FIELD = "Peso noturno"
 ADD_BUTTON = "Adicionar"
 CLEAR_BUTTON = "Limpar"
 CLOSE_BUTTON = "Fechar"
+# The table's name goes on to say how many intervals it holds ("Horas, 2 intervalos").
 TABLE = "Horas"
 
 
@@ -239,10 +240,15 @@ class RunningProgram:
                 return window
         return None
 
-    def control(self, role, name):
+    def control(self, role, name, named_first=False):
+        """The one control of that role and name; named_first: whose name begins with `name,`."""
         key = (role, name)
         if key not in self._controls:
-            found = [a for a in descendants(self.main_window()) if a.getRoleName() == role and a.name == name]
+            found = [
+                a
+                for a in descendants(self.main_window())
+                if a.getRoleName() == role and (a.name == name or (named_first and a.name.startswith(f"{name},")))
+            ]
             if len(found) != 1:
                 raise DriveFailure(f"expected one {role} named {name!r}, found {len(found)}")
             self._controls[key] = found[0]
@@ -283,7 +289,7 @@ class RunningProgram:
     # Table.
 
     def table(self):
-        return self.control("table", TABLE).queryTable()
+        return self.control("table", TABLE, named_first=True).queryTable()
 
     def header(self):
         table = self.table()

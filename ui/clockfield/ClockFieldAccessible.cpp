@@ -2,40 +2,49 @@
 
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/platform/AccessibleEvents.h"
+#include "ui/platform/AccessibleFactory.h"
 
 #include <QAccessible>
 
 #include <algorithm>
 
 namespace tarvell::ui {
-namespace {
-
-QAccessibleInterface* CreateClockFieldAccessible(const QString& className, QObject* object)
-{
-    auto* field = qobject_cast<ClockTimeField*>(object);
-    if (field != nullptr && className == QLatin1String(ClockTimeField::staticMetaObject.className())) {
-        return new ClockFieldAccessible(field);
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void InstallClockFieldAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateClockFieldAccessible);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFor<ClockTimeField, ClockFieldAccessible>();
 }
 
-void NotifyClockFieldText(ClockTimeField* field, const QString& before, const QString& after)
+// Only the characters that changed, as a stock line edit tells them: a screen
+// reader would read a change of the whole text as text put there by the
+// program. The user's edit widens it to the positions it touched (coverStart
+// to coverEnd), even where a digit stays as it was.
+void NotifyClockFieldText(
+    ClockTimeField* field, const QString& before, const QString& after, int coverStart, int coverEnd)
 {
-    QAccessibleTextUpdateEvent textEvent(field, 0, before, after);
+    const int length = static_cast<int>(std::min(before.size(), after.size()));
+    int first = 0;
+    while (first < length && before[first] == after[first]) {
+        ++first;
+    }
+    int tail = 0;
+    while (tail < length - first && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    if (coverStart < coverEnd && first == length) {
+        first = coverStart;
+        tail = length - coverEnd;
+    } else if (coverStart < coverEnd) {
+        first = std::min(first, coverStart);
+        tail = std::max(0, std::min(tail, length - coverEnd));
+    }
+    const QString removed = before.mid(first, before.size() - first - tail);
+    const QString inserted = after.mid(first, after.size() - first - tail);
+    if (removed.isEmpty() && inserted.isEmpty()) {
+        return;
+    }
+    QAccessibleTextUpdateEvent textEvent(field, first, removed, inserted);
     SendAccessibleEvent(textEvent);
-    QAccessibleValueChangeEvent valueEvent(field, after);
-    SendAccessibleEvent(valueEvent);
 }
 
 void NotifyClockFieldCaret(ClockTimeField* field, const ClockFieldEditor& editor)
@@ -49,9 +58,11 @@ void NotifyClockFieldCaret(ClockTimeField* field, const ClockFieldEditor& editor
     SendAccessibleEvent(selectionEvent);
 }
 
-ClockFieldAccessible::ClockFieldAccessible(ClockTimeField* field)
-    : QAccessibleWidget(field, QAccessible::EditableText)
+ClockFieldAccessible::ClockFieldAccessible(ClockTimeField* field) : TextFieldAccessible(field) {}
+
+QString ClockFieldAccessible::shownText() const
 {
+    return field()->displayText();
 }
 
 ClockTimeField* ClockFieldAccessible::field() const
@@ -59,46 +70,25 @@ ClockTimeField* ClockFieldAccessible::field() const
     return static_cast<ClockTimeField*>(widget());
 }
 
-QString ClockFieldAccessible::text(QAccessible::Text type) const
+// Only a field with the focus shows its selection, and a screen reader hears
+// of it only there: Orca reads the selections of the fields around the focused
+// one along with its own.
+bool ClockFieldAccessible::showsSelection() const
 {
-    if (type == QAccessible::Value) {
-        return field()->displayText();
-    }
-    return QAccessibleWidget::text(type);
-}
-
-QAccessible::State ClockFieldAccessible::state() const
-{
-    QAccessible::State state = QAccessibleWidget::state();
-    state.editable = true;
-    state.selectableText = true;
-    return state;
-}
-
-void* ClockFieldAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface) {
-        return static_cast<QAccessibleTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
+    return field()->hasFocus() && field()->editor().hasSelection();
 }
 
 void ClockFieldAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     const ClockFieldEditor& editor = field()->editor();
-    const bool valid = selectionIndex == 0 && editor.hasSelection();
+    const bool valid = selectionIndex == 0 && showsSelection();
     *startOffset = valid ? editor.selectionStart() : 0;
     *endOffset = valid ? editor.selectionEnd() : 0;
 }
 
 int ClockFieldAccessible::selectionCount() const
 {
-    return field()->editor().hasSelection() ? 1 : 0;
-}
-
-void ClockFieldAccessible::addSelection(int startOffset, int endOffset)
-{
-    field()->setSelection(startOffset, endOffset);
+    return showsSelection() ? 1 : 0;
 }
 
 void ClockFieldAccessible::removeSelection(int selectionIndex)
@@ -124,19 +114,6 @@ int ClockFieldAccessible::cursorPosition() const
 void ClockFieldAccessible::setCursorPosition(int position)
 {
     field()->setSelection(position, position);
-}
-
-QString ClockFieldAccessible::text(int startOffset, int endOffset) const
-{
-    const QString shown = field()->displayText();
-    const int start = std::clamp(startOffset, 0, static_cast<int>(shown.size()));
-    const int end = std::clamp(endOffset, start, static_cast<int>(shown.size()));
-    return shown.mid(start, end - start);
-}
-
-int ClockFieldAccessible::characterCount() const
-{
-    return ClockFieldEditor::kLength;
 }
 
 QRect ClockFieldAccessible::characterRect(int offset) const
@@ -168,13 +145,6 @@ int ClockFieldAccessible::offsetAtPoint(const QPoint& point) const
 void ClockFieldAccessible::scrollToSubstring(int /*startIndex*/, int /*endIndex*/)
 {
     // The whole text is always in view.
-}
-
-QString ClockFieldAccessible::attributes(int offset, int* startOffset, int* endOffset) const
-{
-    *startOffset = std::clamp(offset, 0, ClockFieldEditor::kLength);
-    *endOffset = *startOffset;
-    return {};
 }
 
 } // namespace tarvell::ui

@@ -85,6 +85,11 @@ std::string ClockFieldEditor::shown(const Cells& cells) const
     return shown;
 }
 
+bool ClockFieldEditor::isFilled(int position) const
+{
+    return position >= 0 && position < kEnd && state_.cells[static_cast<std::size_t>(position)] != kUnfilled;
+}
+
 std::string ClockFieldEditor::displayText() const
 {
     return shown(state_.cells);

@@ -36,6 +36,8 @@ public:
     // What the field shows: unfilled digits as '0' (interval) or '_' (night).
     std::string displayText() const;
     bool isModified() const { return state_.modified; }
+    // Whether the position holds a typed or given digit (the colon counts as filled).
+    bool isFilled(int position) const;
 
     // Replaces the whole text, as a handler does. Digits fill their positions; a
     // blank or the kind's unfilled character leaves a position unfilled. Anything

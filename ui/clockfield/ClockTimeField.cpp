@@ -21,6 +21,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace tarvell::ui {
@@ -127,6 +128,17 @@ QPalette::ColorGroup GroupOf(const ClockTimeField& field)
 }
 
 // The focus the field had comes back with its window: caret and selection stay.
+using FilledPositions = std::array<bool, ClockFieldEditor::kLength>;
+
+FilledPositions FilledPositionsOf(const ClockFieldEditor& editor)
+{
+    FilledPositions filled{};
+    for (int position = 0; position < ClockFieldEditor::kLength; ++position) {
+        filled[static_cast<std::size_t>(position)] = editor.isFilled(position);
+    }
+    return filled;
+}
+
 bool IsFocusComingBack(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
@@ -159,17 +171,36 @@ QString ClockTimeField::displayText() const
     return QString::fromStdString(editor_.displayText());
 }
 
-void ClockTimeField::edit(const std::function<void()>& change)
+void ClockTimeField::edit(const std::function<void()>& change, EditKind kind)
 {
     const QString before = displayText();
     const int caretBefore = editor_.caret();
     const int anchorBefore = editor_.anchor();
+    const FilledPositions filledBefore = FilledPositionsOf(editor_);
+    const bool overSelection = kind == EditKind::Content && editor_.hasSelection();
+    const int selectionStart = editor_.selectionStart();
+    const int selectionEnd = editor_.selectionEnd();
     change();
     const QString after = displayText();
-    if (after != before) {
+    if (kind == EditKind::Content) {
+        // The user's edit tells every position it filled or unfilled, even
+        // where the shown digit stays (an unfilled interval digit shows 0),
+        // as a stock line edit tells the character typed or deleted.
+        const FilledPositions filledAfter = FilledPositionsOf(editor_);
+        int first = overSelection ? selectionStart : ClockFieldEditor::kLength;
+        int end = overSelection ? selectionEnd : 0;
+        for (int position = 0; position < ClockFieldEditor::kLength; ++position) {
+            const auto index = static_cast<std::size_t>(position);
+            if (filledBefore[index] != filledAfter[index] || before[position] != after[position]) {
+                first = std::min(first, position);
+                end = std::max(end, position + 1);
+            }
+        }
+        NotifyClockFieldText(this, before, after, first, end);
+    } else if (after != before) {
         NotifyClockFieldText(this, before, after);
     }
-    if (editor_.caret() != caretBefore || editor_.anchor() != anchorBefore) {
+    if (focusArrived_ && (editor_.caret() != caretBefore || editor_.anchor() != anchorBefore)) {
         NotifyClockFieldCaret(this, editor_);
     }
     update();
@@ -332,7 +363,7 @@ void ClockTimeField::keyPressEvent(QKeyEvent* event)
     } else if (key == Qt::Key_Backspace) {
         handleBackspace();
     } else if (key == Qt::Key_Delete) {
-        edit([&] { editor_.deleteForward(); });
+        edit([&] { editor_.deleteForward(); }, EditKind::Content);
     } else if (!event->text().isEmpty() && IsTypedCharacter(event->text().front().unicode())) {
         handleTyping(event->text());
     } else {
@@ -408,7 +439,7 @@ void ClockTimeField::handleEnter()
 void ClockTimeField::handleBackspace()
 {
     if (emitKeyTyped(QChar(u'\b'))) {
-        edit([&] { editor_.backspace(); });
+        edit([&] { editor_.backspace(); }, EditKind::Content);
     }
 }
 
@@ -424,7 +455,7 @@ void ClockTimeField::handleTyping(const QString& typed)
             return;
         }
         bool accepted = false;
-        edit([&] { accepted = editor_.typeCharacter(code); });
+        edit([&] { accepted = editor_.typeCharacter(code); }, EditKind::Content);
         if (!accepted) {
             Beep();
         }
@@ -453,14 +484,14 @@ void ClockTimeField::cutSelection()
         return;
     }
     copySelection();
-    edit([&] { editor_.cutSelection(); });
+    edit([&] { editor_.cutSelection(); }, EditKind::Content);
 }
 
 void ClockTimeField::pasteText(const QString& text)
 {
     bool accepted = false;
     const QByteArray utf8 = text.toUtf8();
-    edit([&] { accepted = editor_.paste(ViewOf(utf8)); });
+    edit([&] { accepted = editor_.paste(ViewOf(utf8)); }, EditKind::Content);
     if (!accepted) {
         Beep();
     }
@@ -548,8 +579,9 @@ void ClockTimeField::mouseDoubleClickEvent(QMouseEvent* event)
 void ClockTimeField::expectFocus(Qt::FocusReason reason)
 {
     if (hasFocus()) {
+        // What this changes reaches assistive technology through edit(),
+        // once the focus has arrived.
         receiveFocus(reason);
-        NotifyClockFieldCaret(this, editor_);
         update();
     } else {
         expectedFocus_ = reason;
@@ -577,7 +609,7 @@ void ClockTimeField::focusInEvent(QFocusEvent* event)
     } else {
         receiveFocus(expectedFocus_.value_or(event->reason()));
     }
-    NotifyClockFieldCaret(this, editor_);
+    focusArrived_ = true;
     update();
 }
 
@@ -592,6 +624,7 @@ bool ClockTimeField::isMoveToAnotherControl(const QFocusEvent* event) const
 
 void ClockTimeField::focusOutEvent(QFocusEvent* event)
 {
+    focusArrived_ = false;
     guard_->setActive(false);
     selectingWithMouse_ = false;
     update();

@@ -95,9 +95,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The user's typing, deleting, cutting or pasting, which replaces a
+    // selection, or anything else (a caret move, a handler's text).
+    enum class EditKind { Content, Other };
     // Runs a change on the editor, then repaints and tells assistive
     // technology what changed.
-    void edit(const std::function<void()>& change);
+    void edit(const std::function<void()>& change, EditKind kind = EditKind::Other);
     bool handleClipboardKey(QKeyEvent* event);
     bool handleCaretKey(QKeyEvent* event);
     void handleEscape(QKeyEvent* event);
@@ -119,6 +122,11 @@ private:
     ForeignPressGuard* guard_;
     std::optional<Qt::FocusReason> expectedFocus_;
     bool reclaimingFocus_ = false;
+    // Whether this field's focus-in has run. Until then no caret or selection
+    // notice goes out: it would reach assistive technology before Qt tells of
+    // the focus, and Orca would then take the focus from it without
+    // announcing the field (it reads caret and selection with the focus).
+    bool focusArrived_ = false;
     bool selectingWithMouse_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ui/grid/StringGrid.h"
 #include "ui/platform/AccessibleEvents.h"
+#include "ui/platform/AccessibleFactory.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -15,7 +16,7 @@
 namespace tarvell::ui {
 namespace {
 
-constexpr int kColumns = tarvell::kColumnCount;
+constexpr int kColumns = kAccessibleColumnCount;
 
 QString CellText(const StringGrid& grid, int col, int tableRow)
 {
@@ -45,7 +46,11 @@ public:
 
     QString text(QAccessible::Text type) const override
     {
-        return type == QAccessible::Name && isValid() ? CellText(*grid_, col_, tableRow_) : QString();
+        if (type != QAccessible::Name || !isValid()) {
+            return {};
+        }
+        const QString shown = CellText(*grid_, col_, tableRow_);
+        return shown.isEmpty() && isTotalsRow() ? grid_->totalsRowName() : shown;
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -82,7 +87,7 @@ public:
             state.selectable = true;
             state.selected = current;
             state.focusable = true;
-            state.focused = current && col_ == 0 && grid_->hasFocus();
+            state.focused = current && col_ == grid_->readingColumn() && grid_->hasFocus();
         }
         return state;
     }
@@ -113,19 +118,16 @@ public:
     int col() const { return col_; }
 
 private:
+    bool isTotalsRow() const
+    {
+        const int rowCount = grid_->table().RowCount();
+        return rowCount > 2 && tableRow_ == rowCount - 1;
+    }
+
     QPointer<StringGrid> grid_;
     int tableRow_;
     int col_;
 };
-
-QAccessibleInterface* CreateGridAccessible(const QString& className, QObject* object)
-{
-    auto* grid = qobject_cast<StringGrid*>(object);
-    if (grid != nullptr && className == QLatin1String(StringGrid::staticMetaObject.className())) {
-        return new GridAccessible(grid);
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -267,11 +269,7 @@ void GridAccessible::dropCellsFrom(int tableRow)
 
 void InstallGridAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(CreateGridAccessible);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFor<StringGrid, GridAccessible>();
 }
 
 void NotifyGridCurrentRow(StringGrid* grid, int row)
@@ -284,7 +282,7 @@ void NotifyGridCurrentRow(StringGrid* grid, int row)
     SendAccessibleEvent(selection);
     if (grid->hasFocus()) {
         QAccessibleEvent focus(grid, QAccessible::Focus);
-        focus.setChild(row * kColumns);
+        focus.setChild(row * kColumns + grid->readingColumn());
         SendAccessibleEvent(focus);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/TableLayout.h"
+
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QString>
@@ -10,8 +12,13 @@ namespace tarvell::ui {
 
 class StringGrid;
 
+// The spare column, which never holds text, is left out: assistive technology
+// sees the five columns that the header names.
+inline constexpr int kAccessibleColumnCount = tarvell::ColumnIndex(tarvell::Column::Spare);
+
 // What assistive technology sees of the grid: a table of the interval rows and
-// the totals row (RowCount - 1 rows) by 6 columns, whose column headers are the
+// the totals row (RowCount - 1 rows) by the five columns of the header (the
+// spare column, always empty, is left out), whose column headers are the
 // texts of the header row, with the current row as the one selected row.
 // Texts are read from the table at each question, so they are always current.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -367,7 +368,7 @@ void StringGrid::updateRow(int row)
     viewport()->update(first.left, first.top, TotalColumnsWidth(layout), first.height);
 }
 
-bool StringGrid::moveCurrentRow(int row)
+bool StringGrid::moveCurrentRow(int row, bool tell)
 {
     const int target = std::clamp(row, 1, std::max(1, table_.RowCount() - 1));
     setTopRow(TopRowShowing(target, topRow(), table_.RowCount(), fullyVisibleRows()));
@@ -376,16 +377,27 @@ bool StringGrid::moveCurrentRow(int row)
     }
     updateRow(currentRow_);
     currentRow_ = target;
+    readingColumn_ = 0;
     updateRow(currentRow_);
-    NotifyGridCurrentRow(this, currentRow_);
+    if (tell) {
+        NotifyGridCurrentRow(this, currentRow_);
+    }
     emit currentRowChanged(currentRow_);
     return true;
 }
 
+// The row a click picks leaves the table and the focus goes elsewhere: a
+// screen reader then hears of the new current row only when the click leaves
+// the focus here (as on the totals row), not of a row it would at once leave.
 void StringGrid::moveCurrentRowAndClick(int row)
 {
-    if (moveCurrentRow(row)) {
-        emit clicked();
+    if (!moveCurrentRow(row, false)) {
+        return;
+    }
+    const QPointer<StringGrid> self(this);
+    emit clicked();
+    if (self != nullptr && hasFocus()) {
+        NotifyGridCurrentRow(this, currentRow_);
     }
 }
 
@@ -396,8 +408,26 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
     GuardedCall(this, [this, event] { handleKey(event); });
 }
 
+bool StringGrid::handleReadingKey(const QKeyEvent* event)
+{
+    const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    if (step == 0 || (event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) != Qt::NoModifier) {
+        return false;
+    }
+    const int column = std::clamp(readingColumn_ + step, 0, kAccessibleColumnCount - 1);
+    if (column != readingColumn_) {
+        readingColumn_ = column;
+        NotifyGridCurrentRow(this, currentRow_);
+    }
+    return true;
+}
+
 void StringGrid::handleKey(QKeyEvent* event)
 {
+    if (handleReadingKey(event)) {
+        event->accept();
+        return;
+    }
     const std::optional<GridKey> key = GridKeyOf(event->key());
     // Shift changes nothing in a grid that selects one whole row.
     const Qt::KeyboardModifiers modifiers =
@@ -557,7 +587,18 @@ void StringGrid::focusInEvent(QFocusEvent* event)
 {
     event->accept();
     updateRow(currentRow_);
-    NotifyGridCurrentRow(this, currentRow_);
+    readingColumn_ = 0;
+    // The focused cell is told once Qt has told of the grid's own focus, which
+    // follows this event: told before it, a screen reader would end on the
+    // grid and never read the cell.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                NotifyGridCurrentRow(this, currentRow_);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event)

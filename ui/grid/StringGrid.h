@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QRect>
 #include <QRegion>
+#include <QString>
 #include <QTimer>
 
 #include <array>
@@ -57,6 +58,15 @@ public:
     int currentRow() const { return currentRow_; }
     // Moves the current row (clamped) without a click.
     void setCurrentRow(int row);
+    // The cell of the current row that assistive technology is told has the
+    // focus. Left and Right step it through the row's cells so that a screen
+    // reader reads them one by one; nothing changes on screen, and a move of
+    // the current row puts it back on the first cell.
+    int readingColumn() const { return readingColumn_; }
+    // What assistive technology hears for the totals row's empty start cell,
+    // so that the row says what it is; the cell itself stays empty.
+    const QString& totalsRowName() const { return totalsRowName_; }
+    void setTotalsRowName(const QString& name) { totalsRowName_ = name; }
 
     // The first non-fixed row in view; setting it scrolls (clamped).
     int topRow() const;
@@ -115,11 +125,13 @@ private:
     // The band from `row` to the bottom of the view, with the area below the rows.
     void updateFromRow(int row);
     int fullyVisibleRows() const;
-    // Sets the current row, scrolls it into view and repaints; true when it moved.
-    bool moveCurrentRow(int row);
+    // Sets the current row, scrolls it into view and repaints; true when it
+    // moved. Assistive technology hears of the move unless `tell` is false.
+    bool moveCurrentRow(int row, bool tell = true);
     void moveCurrentRowAndClick(int row);
 
     void handleKey(QKeyEvent* event);
+    bool handleReadingKey(const QKeyEvent* event);
     void handlePress(QMouseEvent* event);
     void followPointer();
     void autoScrollStep();
@@ -129,6 +141,8 @@ private:
     tarvell::IntervalTable& table_;
     std::array<int, tarvell::kColumnCount> colWidths_{};
     int currentRow_ = 1;
+    int readingColumn_ = 0;
+    QString totalsRowName_;
     int knownRowCount_ = 2; // the row count the view last showed
     DrawCellHandler drawCell_;
     bool paintFailurePending_ = false;

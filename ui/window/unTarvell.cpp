@@ -7,12 +7,16 @@
 #include "ui/platform/AlignRules.h"
 #include "ui/platform/BevelLine.h"
 #include "ui/platform/DesktopCentring.h"
+#include "ui/platform/FocusAnnouncer.h"
+#include "ui/platform/LineEditAccessible.h"
 #include "ui/platform/MessageBox.h"
+#include "ui/platform/PanelAccessibility.h"
 #include "ui/platform/PictureButton.h"
 #include "ui/platform/QtPixels.h"
 #include "ui/platform/RadioTabStop.h"
 #include "ui/platform/SafeConnect.h"
 #include "ui/platform/TarvellStyle.h"
+#include "ui/window/SpokenResults.h"
 #include "ui/window/WindowDesign.h"
 
 #include <QCheckBox>
@@ -33,6 +37,7 @@ namespace {
 
 QFrame* MakePanel(QWidget* parent, const char* name, bool raisedBevel)
 {
+    InstallPanelAccessibility();
     auto* panel = new QFrame(parent);
     panel->setObjectName(QString::fromLatin1(name));
     if (raisedBevel) {
@@ -102,6 +107,8 @@ TfrmTarvell::TfrmTarvell(QWidget* parent) : QWidget(parent)
     ConnectHandlers();
     BuildPaste();
     FormCreate();
+    announcer_ = new FocusAnnouncer(this);
+    TellResults(nullptr);
 }
 
 TfrmTarvell::~TfrmTarvell()
@@ -135,7 +142,8 @@ void TfrmTarvell::BuildGridPanel()
     auto* layout = new AlignLayout(Panel1);
     GridHoras = new StringGrid(table_, Panel1);
     GridHoras->setObjectName(QStringLiteral("GridHoras"));
-    GridHoras->setAccessibleName(QStringLiteral("Horas"));
+    GridHoras->setTotalsRowName(TotalsRowName());
+    GridHoras->setAccessibleDescription(TableKeys());
     Panel4 = MakePanel(Panel1, "Panel4", false);
     layout->addAligned(Panel4, Align::Bottom, design::kPanel4Height);
     layout->addAligned(GridHoras, Align::Client);
@@ -167,13 +175,17 @@ void TfrmTarvell::BuildNightPanel()
     cbPeso->setObjectName(QStringLiteral("cbPeso"));
     cbPeso->setGeometry(design::kCbPesoRect);
     cbPeso->setChecked(true);
+    InstallLineEditAccessibility();
     editPeso = new QLineEdit(QStringLiteral("1428"), Panel3);
     editPeso->setObjectName(QStringLiteral("editPeso"));
-    editPeso->setAccessibleName(QStringLiteral("Peso noturno"));
+    // Not the check box's name: this is the weight itself.
+    editPeso->setAccessibleName(QStringLiteral("Número do peso noturno"));
     editPeso->setMaxLength(std::numeric_limits<int>::max());
     editPeso->setGeometry(design::kEditPesoRect);
     editPeso->setTextMargins(0, 0, 0, 0);
-    Label4->setBuddy(editIniNot);
+    // No label stands for a night field: Orca would say a label in place
+    // of the field's name, and "Período noturno" and "as" do not say which
+    // end of the night the field holds.
 }
 
 void TfrmTarvell::BuildEntryPanel()
@@ -251,8 +263,6 @@ void TfrmTarvell::BuildShortcuts()
         make("scCopiarGrade", GridHoras, Qt::WidgetShortcut, QKeySequence::keyBindings(QKeySequence::Copy));
     scCopiarTabela =
         make("scCopiarTabela", this, Qt::WindowShortcut, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
-    GridHoras->setAccessibleDescription(QStringLiteral(
-        "Ctrl+C copia a tabela; Ctrl+Z desfaz e Ctrl+Shift+Z refaz a última alteração dos intervalos."));
 }
 
 void TfrmTarvell::ConnectHandlers()

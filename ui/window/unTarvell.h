@@ -25,6 +25,7 @@ namespace tarvell::ui {
 
 class BevelLine;
 class ClockTimeField;
+class FocusAnnouncer;
 
 // The one window of the program: its controls, and the handlers that carry
 // the user's acts into the time arithmetic and the interval table.
@@ -121,7 +122,12 @@ private:
     void WarnInvalidTime();
     EntryTexts EntryFieldTexts() const;
     bool HistoryKeysBelongToFocus() const;
-    void FinishHistoryStep(const std::optional<HistoryOutcome>& outcome);
+    void FinishHistoryStep(const std::optional<HistoryOutcome>& outcome, const QString& done);
+    // Tells a screen reader the results after an act, through `hearer`, the
+    // control that has or gets the focus (none: only the lasting descriptions
+    // of the start field and the table follow the results). A settings act
+    // whose results did not change says nothing.
+    void TellResults(QWidget* hearer, const QString& happened = {});
 
     // Tests and benchmarks that need thousands of rows fill the table in bulk
     // through this, rather than through thousands of Adds.
@@ -130,6 +136,8 @@ private:
     IntervalTable table_;
     IntervalHistory history_;
     bool activatedOnce_ = false;
+    FocusAnnouncer* announcer_ = nullptr;
+    QString toldSummary_;
 };
 
 } // namespace tarvell::ui

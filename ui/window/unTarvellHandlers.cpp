@@ -10,9 +10,12 @@
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/clockfield/FocusControl.h"
 #include "ui/grid/CellPainter.h"
+#include "ui/platform/FocusAnnouncer.h"
 #include "ui/platform/MessageBox.h"
+#include "ui/window/SpokenResults.h"
 #include "ui/window/WindowDesign.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -45,6 +48,20 @@ void TfrmTarvell::Recalculate()
     RecalculateTable(table_, DisplayModeSetting(), NightSettings());
 }
 
+void TfrmTarvell::TellResults(QWidget* hearer, const QString& happened)
+{
+    const QString summary = ResultsSummary(table_);
+    const bool news = !happened.isEmpty() || hearer == editInicio || summary != toldSummary_;
+    toldSummary_ = summary;
+    announcer_->setDescription(editInicio, summary);
+    GridHoras->setAccessibleName(TableName(table_));
+    // The start field says the results by itself when the focus comes to it.
+    const bool saidByItself = hearer == editInicio && happened.isEmpty();
+    if (hearer != nullptr && news && !saidByItself) {
+        announcer_->announce(hearer, happened.isEmpty() ? summary : happened + QLatin1Char(' ') + summary);
+    }
+}
+
 void TfrmTarvell::WarnInvalidTime()
 {
     ShowMessageBox(this,
@@ -73,6 +90,7 @@ void TfrmTarvell::btnAdicionarClick()
     Recalculate();
     editInicio->clear();
     editFim->clear();
+    TellResults(editInicio);
     FocusControl(editInicio);
 }
 
@@ -94,6 +112,7 @@ void TfrmTarvell::btnLimparClick()
     }
     editInicio->clear();
     editFim->clear();
+    TellResults(editInicio);
     FocusControl(editInicio);
 }
 
@@ -105,11 +124,13 @@ void TfrmTarvell::GridHorasClick()
     }
     const EntryTexts before = EntryFieldTexts();
     Interval picked{table_.Cell(Column::Start, row), table_.Cell(Column::End, row)};
+    const QString notice = PickedNotice(picked);
     editInicio->setText(picked.start);
     editFim->setText(picked.end);
     RemoveInterval(table_, row);
     history_.RecordPick(row, std::move(picked), before);
     Recalculate();
+    TellResults(editInicio, notice);
     FocusControl(editInicio);
 }
 
@@ -128,11 +149,13 @@ void TfrmTarvell::GridHorasDrawCell(
 void TfrmTarvell::rbMinutosClick()
 {
     Recalculate();
+    TellResults(rbMinutos);
 }
 
 void TfrmTarvell::rbCentesimalClick()
 {
     Recalculate();
+    TellResults(rbCentesimal);
 }
 
 void TfrmTarvell::editInicioKeyPress(QChar Key)
@@ -154,25 +177,30 @@ void TfrmTarvell::BitBtn1Click()
     close();
 }
 
+// The focus has already gone on when the field's exit runs.
 void TfrmTarvell::editIniNotExit()
 {
     Recalculate();
+    TellResults(QApplication::focusWidget());
 }
 
 void TfrmTarvell::editFimNotExit()
 {
     Recalculate();
+    TellResults(QApplication::focusWidget());
 }
 
 void TfrmTarvell::cbPesoClick()
 {
     editPeso->setEnabled(cbPeso->isChecked());
     Recalculate();
+    TellResults(cbPeso);
 }
 
 void TfrmTarvell::editPesoChange()
 {
     Recalculate();
+    TellResults(editPeso);
 }
 
 // ---- undo, redo and copy -------------------------------------------------------
@@ -200,20 +228,20 @@ bool TfrmTarvell::HistoryKeysBelongToFocus() const
 void TfrmTarvell::scDesfazerActivated()
 {
     if (!HistoryKeysBelongToFocus()) {
-        FinishHistoryStep(history_.Undo(table_));
+        FinishHistoryStep(history_.Undo(table_), QStringLiteral("Desfeito."));
     }
 }
 
 void TfrmTarvell::scRefazerActivated()
 {
     if (!HistoryKeysBelongToFocus()) {
-        FinishHistoryStep(history_.Redo(table_));
+        FinishHistoryStep(history_.Redo(table_), QStringLiteral("Refeito."));
     }
 }
 
 // The fields first: a pass that fails leaves the restored rows and fields as
 // they are, like every failed pass.
-void TfrmTarvell::FinishHistoryStep(const std::optional<HistoryOutcome>& outcome)
+void TfrmTarvell::FinishHistoryStep(const std::optional<HistoryOutcome>& outcome, const QString& done)
 {
     if (!outcome) {
         return;
@@ -228,6 +256,7 @@ void TfrmTarvell::FinishHistoryStep(const std::optional<HistoryOutcome>& outcome
     if (outcome->recalculate) {
         Recalculate();
     }
+    TellResults(focusWidget(), done);
 }
 
 void TfrmTarvell::CopyTable()

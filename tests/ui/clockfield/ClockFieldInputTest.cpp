@@ -1,6 +1,7 @@
 #include "ClockFieldTestWindow.h"
 
 #include "ui/clockfield/ClockFieldAccessible.h"
+#include "ui/clockfield/FocusControl.h"
 #include "ui/platform/AccessibleEvents.h"
 
 #include <QAccessible>
@@ -12,6 +13,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 using tarvell::ui::ClockFieldKind;
 using tarvell::ui::ClockTimeField;
@@ -22,19 +25,43 @@ namespace {
 struct SeenEvent {
     QObject* object;
     QAccessible::Event type;
+    int position; // of a text change, or -1
+    QString removed;
     QString text;
 };
 
 SeenEvent Describe(QAccessibleEvent& event)
 {
-    QString text;
+    SeenEvent seen{event.object(), event.type(), -1, {}, {}};
     if (event.type() == QAccessible::TextUpdated) {
-        text = static_cast<QAccessibleTextUpdateEvent&>(event).textInserted();
-    } else if (event.type() == QAccessible::ValueChanged) {
-        text = static_cast<QAccessibleValueChangeEvent&>(event).value().toString();
+        auto& update = static_cast<QAccessibleTextUpdateEvent&>(event);
+        seen.position = update.changePosition();
+        seen.removed = update.textRemoved();
+        seen.text = update.textInserted();
     }
-    return {event.object(), event.type(), text};
+    return seen;
 }
+
+// Collects every accessibility notice while it lives.
+class NoticeLog {
+public:
+    NoticeLog()
+    {
+        tarvell::ui::SetAccessibleEventHook(
+            [this](QAccessibleEvent& event) { events.append(Describe(event)); });
+    }
+    ~NoticeLog() { tarvell::ui::SetAccessibleEventHook({}); }
+    NoticeLog(const NoticeLog&) = delete;
+    NoticeLog& operator=(const NoticeLog&) = delete;
+
+    int count(QObject* object, QAccessible::Event type) const
+    {
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const SeenEvent& event) {
+            return event.object == object && event.type == type;
+        }));
+    }
+    QList<SeenEvent> events;
+};
 
 } // namespace
 
@@ -57,6 +84,8 @@ private slots:
     void setTextRefusesAndKeepsTheField();
     void assistiveTechnologyReadsNameAndText();
     void assistiveTechnologyIsToldOfChanges();
+    void assistiveTechnologyHearsNoCaretWithTheFocus();
+    void assistiveTechnologyReadsRunsAndShownSelection();
     void realMessageBoxGivesTheFocusBack();
     void fitsItsSizeInTheWindowFont();
     void paintsSelectionOnlyWhileFocused();
@@ -346,27 +375,84 @@ void ClockFieldInputTest::assistiveTechnologyReadsNameAndText()
     QCOMPARE(window.nightStart->editor().selectionEnd(), 5);
 }
 
+// Each change as a stock line edit tells it: the characters that changed,
+// an edit over a selection as the whole selection replaced, and never a value
+// change, which an editable text has no interface for.
 void ClockFieldInputTest::assistiveTechnologyIsToldOfChanges()
 {
     ClockFieldTestWindow window;
     QVERIFY(window.showAndFocus(window.intervalStart));
-    QList<SeenEvent> events;
-    tarvell::ui::SetAccessibleEventHook(
-        [&events](QAccessibleEvent& event) { events.append(Describe(event)); });
-
+    NoticeLog log;
     QTest::keyClick(window.intervalStart, '9');
+    QTest::keyClick(window.intervalStart, '0');
     window.nightStart->setText("23:00");
-    tarvell::ui::SetAccessibleEventHook({});
+    QTest::keyClick(window.intervalStart, Qt::Key_Backspace);
 
-    const auto seen = [&events](QObject* object, QAccessible::Event type, const QString& text) {
-        return std::any_of(events.begin(), events.end(), [&](const SeenEvent& event) {
-            return event.object == object && event.type == type && event.text == text;
-        });
+    QList<std::tuple<QObject*, int, QString, QString>> changes;
+    for (const SeenEvent& event : log.events) {
+        if (event.type == QAccessible::TextUpdated) {
+            changes.append({event.object, event.position, event.removed, event.text});
+        }
+    }
+    const QList<std::tuple<QObject*, int, QString, QString>> expected{
+        // Over the selection: the whole selection goes.
+        {window.intervalStart, 0, QStringLiteral("00:00"), QStringLiteral("90:00")},
+        // A typed 0 where an unfilled digit showed 0 is told all the same.
+        {window.intervalStart, 1, QStringLiteral("0"), QStringLiteral("0")},
+        // A handler's text: only what changed.
+        {window.nightStart, 1, QStringLiteral("2"), QStringLiteral("3")},
+        // Backspace unfills the 0 typed before it.
+        {window.intervalStart, 1, QStringLiteral("0"), QStringLiteral("0")},
     };
-    QVERIFY(seen(window.intervalStart, QAccessible::TextUpdated, QStringLiteral("90:00")));
-    QVERIFY(seen(window.intervalStart, QAccessible::ValueChanged, QStringLiteral("90:00")));
-    QVERIFY(seen(window.intervalStart, QAccessible::TextCaretMoved, QString()));
-    QVERIFY(seen(window.nightStart, QAccessible::ValueChanged, QStringLiteral("23:00")));
+    QCOMPARE(changes, expected);
+    QCOMPARE(log.count(window.intervalStart, QAccessible::ValueChanged), 0);
+    QCOMPARE(log.count(window.nightStart, QAccessible::ValueChanged), 0);
+    QVERIFY(log.count(window.intervalStart, QAccessible::TextCaretMoved) >= 2);
+}
+
+// The caret and the selection a field takes with the focus are not told:
+// told before Qt tells of the focus, Orca would take the focus from them
+// without announcing the field. A handler's move into the field that has the
+// focus already is told, since no focus notice follows it.
+void ClockFieldInputTest::assistiveTechnologyHearsNoCaretWithTheFocus()
+{
+    ClockFieldTestWindow window;
+    QVERIFY(window.showAndFocus(window.nightStart));
+    NoticeLog log;
+    QTest::keyClick(window.nightStart, Qt::Key_Tab);
+    QVERIFY(window.nightEnd->hasFocus());
+    QCOMPARE(window.nightEnd->editor().selectionEnd(), 5);
+    QCOMPARE(log.count(window.nightEnd, QAccessible::TextCaretMoved), 0);
+    QCOMPARE(log.count(window.nightEnd, QAccessible::TextSelectionChanged), 0);
+
+    QTest::keyClick(window.nightEnd, Qt::Key_Right);
+    tarvell::ui::FocusControl(window.nightEnd);
+    QCOMPARE(log.count(window.nightEnd, QAccessible::TextSelectionChanged), 2);
+}
+
+// One run without attributes over the whole text at every offset in it, and
+// the selection only where it shows, in the field that has the focus.
+void ClockFieldInputTest::assistiveTechnologyReadsRunsAndShownSelection()
+{
+    ClockFieldTestWindow window;
+    QVERIFY(window.showAndFocus(window.nightStart));
+    QAccessibleTextInterface* start =
+        QAccessible::queryAccessibleInterface(window.nightStart)->textInterface();
+    for (int offset = -1; offset <= 6; ++offset) {
+        int runStart = 99;
+        int runEnd = 99;
+        QCOMPARE(start->attributes(offset, &runStart, &runEnd), QString());
+        const bool inside = offset >= 0 && offset <= 5;
+        QCOMPARE(std::pair(runStart, runEnd), inside ? std::pair(0, 5) : std::pair(-1, -1));
+    }
+    QCOMPARE(start->selectionCount(), 1);
+    QTest::keyClick(window.nightStart, Qt::Key_Tab);
+    QVERIFY(window.nightStart->editor().hasSelection());
+    QCOMPARE(start->selectionCount(), 0);
+    int from = 99;
+    int to = 99;
+    start->selection(0, &from, &to);
+    QCOMPARE(std::pair(from, to), std::pair(0, 0));
 }
 
 void ClockFieldInputTest::realMessageBoxGivesTheFocusBack()

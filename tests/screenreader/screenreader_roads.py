@@ -1,0 +1,427 @@
+#!/usr/bin/python3
+"""What the real screen reader says on roads through the real program.
+
+Orca runs beside the program (tests/screenreader/run.sh starts it); each road
+starts a fresh program, drives it with real X input and checks what Orca
+speaks, read from Orca's debug log, in the user's language (pt_BR). The
+window is driven and its state read as the desktop roads do it
+(tests/desktop/window_driver.py).
+
+    screenreader_roads.py PROGRAM LOG_DIR ORCA_DEBUG_LOG [ROAD...]
+"""
+
+import collections
+import os
+import re
+import subprocess
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+
+from window_driver import (  # noqa: E402
+    CLOSE_BUTTON as CLOSE_BUTTON_NAME,
+    DriveFailure,
+    RunningProgram,
+    press,
+    type_text,
+    wait_for,
+)
+
+ORCA_START_SECONDS = 60.0
+SPEECH_SECONDS = 8.0
+# How long Orca must stay quiet before what it said is taken as complete.
+QUIET_SECONDS = 0.8
+
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\[?\{.*\}\]?\s*$")
+KEY_NOT_CLAIMED = re.compile(r'^QSpiApplication::keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply"')
+
+# What Orca says, under pt_BR.UTF-8, as it speaks it.
+START_FIELD = ["Início texto.", "00:00 selecionado."]
+END_FIELD = ["Fim texto.", "00:00 selecionado."]
+ADD_BUTTON = ["Adicionar botão de apertar."]
+CLEAR_BUTTON = ["Limpar botão de apertar."]
+CLOSE_BUTTON = ["Fechar botão de apertar."]
+MINUTES_RADIO = ["Minutos.", "selecionado botão de opção"]
+CENTESIMAL_RADIO = ["Centesimal.", "selecionado botão de opção"]
+NIGHT_START_FIELD = ["Início do período noturno texto.", "22:00 selecionado."]
+NIGHT_END_FIELD = ["Fim do período noturno texto.", "05:00 selecionado."]
+WEIGHT_CHECK_BOX = ["Peso noturno caixa de seleção selecionada."]
+WEIGHT_FIELD = ["Número do peso noturno texto.", "1428 selecionado."]
+EMPTY = "Tabela vazia."
+EVENING = "1 intervalo; totais: diurno 02:00, noturno 01:43, total 03:43."
+MORNING_EVENING = "2 intervalos; totais: diurno 06:00, noturno 01:43, total 07:43."
+EVENING_ROW = ["20:00.", "23:30.", "02:00.", "01:43.", "03:43."]
+MORNING_ROW = ["08:00.", "12:00.", "04:00.", "00:00.", "04:00."]
+SELECTION_DELETED = "Seleção apagada."
+NOTICE = "notificação "
+
+
+class SpeechLog:
+    """What Orca has spoken, read from its debug log as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self._offset = 0
+        self._partial = ""
+        self.spoken = []
+        self._mark = 0
+        self._last_heard = time.monotonic()
+
+    def _read(self):
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(self._offset)
+                data = log.read()
+        except FileNotFoundError:
+            return
+        self._offset += len(data)
+        lines = (self._partial + data.decode("utf-8", "replace")).split("\n")
+        self._partial = lines.pop()
+        for line in lines:
+            found = SPEECH_LINE.search(line)
+            if found:
+                self.spoken.append(found.group(1).rstrip())
+                self._last_heard = time.monotonic()
+
+    def since_mark(self):
+        self._read()
+        return self.spoken[self._mark :]
+
+    def mark(self):
+        """From now on, expectations are about what Orca says after this."""
+        self._read()
+        self._mark = len(self.spoken)
+
+    def expect(self, what, utterances, seconds=SPEECH_SECONDS):
+        """Waits until Orca has said `utterances`, in this order (other words may come between)."""
+
+        def probe():
+            heard = self.since_mark()
+            position = 0
+            for index, utterance in enumerate(heard):
+                if position < len(utterances) and utterance == utterances[position]:
+                    position += 1
+                    if position == len(utterances):
+                        return True, index
+            return False, heard
+
+        last = wait_for(f"Orca {what}: expected {utterances}", probe, seconds)
+        self._mark += last + 1
+
+    def expect_only(self, what, utterances, seconds=SPEECH_SECONDS):
+        """Waits until Orca falls quiet, then checks it said these and nothing else, in any order."""
+        wanted = collections.Counter(utterances)
+
+        def probe():
+            heard = self.since_mark()
+            quiet = time.monotonic() - self._last_heard > QUIET_SECONDS
+            done = quiet and collections.Counter(heard) >= wanted
+            return done, heard
+
+        heard = wait_for(f"Orca {what}: expected {utterances}", probe, seconds)
+        if collections.Counter(heard) != wanted:
+            raise DriveFailure(f"Orca {what}: expected only {utterances}, heard {heard}")
+        self.mark()
+
+    def wait_ready(self):
+        wait_for("Orca to start", lambda: ("Leitor de tela ativado." in self.since_mark(), self.since_mark()), ORCA_START_SECONDS)
+        self.mark()
+
+
+class Road:
+    """One run of the program with Orca listening."""
+
+    def __init__(self, program_path, speech):
+        self.speech = speech
+        speech.mark()
+        self.program = RunningProgram(program_path)
+        self.speech.expect("at start", START_FIELD + [EMPTY])
+
+    def keys(self, *keys):
+        press(*keys)
+
+    def type(self, text):
+        type_text(text)
+
+    def hear(self, what, utterances, seconds=SPEECH_SECONDS):
+        self.speech.expect(what, utterances, seconds)
+
+    def hear_only(self, what, utterances):
+        self.speech.expect_only(what, utterances)
+
+    def focus(self, expected):
+        wait_for(f"the focus on {expected}", lambda: (self.program.focused() == expected, self.program.focused()))
+
+    def add_by_keys(self, start, end, summary):
+        """Start digits, Enter, end digits, Enter, Enter, each step heard."""
+        self.type(start)
+        self.keys("Return")
+        self.hear("on Enter from the start field", END_FIELD)
+        self.type(end)
+        self.keys("Return")
+        self.hear("on Enter from the end field", ADD_BUTTON)
+        self.keys("Return")
+        self.hear("after the Add", START_FIELD + [summary])
+
+    def type_over_selection(self, text, what):
+        """Types into a field whose text is selected, as a listener would: the
+        first character, which deletes the selection, then the rest."""
+        self.type(text[0])
+        self.hear_only(f"typing {text[0]} over the selection {what}", [text[0], SELECTION_DELETED])
+        self.type(text[1:])
+        self.hear_only(f"typing {text[1:]} {what}", list(text[1:]))
+
+    def finish(self):
+        """Closes the window with its Close button; the program must end with
+        code 0 and write nothing to stderr, no accessibility warning
+        ("qt.accessibility.atspi: ValueChanged event and no ValueInterface")
+        above all. Qt's complaint that the screen reader did not claim a key
+        within its 100 ms is no fault of the program's (Qt then hands the key
+        to the program itself), and on a loaded machine it comes with most keys."""
+        self.program.click_button(CLOSE_BUTTON_NAME)
+        try:
+            code = self.program.process.wait(timeout=SPEECH_SECONDS)
+        except subprocess.TimeoutExpired as timeout:
+            raise DriveFailure("the window did not close on the Close button") from timeout
+        if code != 0:
+            raise DriveFailure(f"the program ended with code {code}")
+        written = [line for line in self.program.stderr().splitlines() if not KEY_NOT_CLAIMED.search(line)]
+        if written:
+            raise DriveFailure(f"the program wrote to stderr: {written}")
+
+    def kill(self):
+        self.program.kill()
+
+
+ROADS = {}
+
+
+def road(function):
+    ROADS[function.__name__.replace("_", "-")] = function
+    return function
+
+
+@road
+def one_interval_by_keys(r):
+    # Each digit is echoed; the selected text goes as the first digit replaces it.
+    r.type_over_selection("2000", "in the start field")
+    # Orca's flat review reads the line with the field's whole value.
+    r.keys("KP_Up")
+    r.hear("reading the current line", ["20:00 00:00 Adicionar Limpar Fechar"])
+    r.keys("Return")
+    r.hear("on Enter from the start field", END_FIELD)
+    r.type_over_selection("2330", "in the end field")
+    r.keys("Return")
+    r.hear("on Enter from the end field", ADD_BUTTON)
+    r.keys("Return")
+    r.hear("after the Add", ["enter"] + START_FIELD + [EVENING])
+
+
+@road
+def tab_round(r):
+    r.add_by_keys("2000", "2330", EVENING)
+    steps = [
+        END_FIELD,
+        ADD_BUTTON,
+        CLEAR_BUTTON,
+        CLOSE_BUTTON,
+        ["Horas, 1 intervalo.", "tabela com 2 linhas 5 colunas"] + EVENING_ROW,
+        MINUTES_RADIO,
+        NIGHT_START_FIELD,
+        NIGHT_END_FIELD,
+        WEIGHT_CHECK_BOX,
+        WEIGHT_FIELD,
+        START_FIELD + [EVENING],
+    ]
+    for spoken in steps:
+        r.keys("Tab")
+        r.hear("on Tab", ["tab"] + spoken)
+    r.keys("shift+Tab")
+    r.hear("on Shift+Tab from the start field", WEIGHT_FIELD)
+    r.keys("shift+Tab")
+    r.hear("on Shift+Tab", WEIGHT_CHECK_BOX)
+
+
+@road
+def mistyped_start_warned(r):
+    r.type("8:30")
+    r.keys("Return")
+    r.hear("on Enter from the start field", END_FIELD)
+    r.keys("Return")
+    r.hear("on Enter from the end field", ADD_BUTTON)
+    r.keys("Return")
+    r.hear("the warning", ["alerta Tarvell.", "Horário inválido !", "OK botão de apertar."])
+    r.keys("Return")
+    r.hear("back in the start field", ["Início texto.", "80:30 selecionado.", EMPTY])
+    r.add_by_keys("0830", "1200", "1 intervalo; totais: diurno 03:30, noturno 00:00, total 03:30.")
+
+
+@road
+def night_field_refused_and_put_back(r):
+    r.add_by_keys("2000", "2330", EVENING)
+    r.keys("shift+Tab")
+    r.hear("on Shift+Tab", WEIGHT_FIELD)
+    r.keys("shift+Tab", "shift+Tab", "shift+Tab")
+    r.hear("on Shift+Tab to the night start", NIGHT_START_FIELD)
+    r.type("2")
+    r.hear("typing in the night start", ["2", SELECTION_DELETED])
+    r.keys("Tab")
+    r.hear(
+        "the refusal",
+        ["alerta Tarvell.", "Invalid input value.  Use escape key to abandon changes.", "OK botão de apertar."],
+    )
+    r.keys("Return")
+    r.hear("back in the night start", ["Início do período noturno texto.", "2_:__"])
+    r.keys("Escape")
+    r.keys("Tab")
+    r.hear("on Tab after Esc", NIGHT_END_FIELD)
+    r.keys("shift+Tab")
+    r.hear("the night start put back", NIGHT_START_FIELD)
+
+
+@road
+def table_cell_by_cell(r):
+    r.add_by_keys("2000", "2330", EVENING)
+    r.add_by_keys("0800", "1200", MORNING_EVENING)
+    r.keys("Tab", "Tab", "Tab", "Tab", "Tab")
+    r.hear("on Tab into the table", ["Horas, 2 intervalos.", "tabela com 3 linhas 5 colunas"] + MORNING_ROW)
+    for header, cell in [("Fim", "12:00"), ("Diurno", "04:00"), ("Noturno", "00:00"), ("Total", "04:00")]:
+        r.keys("Right")
+        r.hear(f"on Right to {header}", [f"{header} cabeçalho de coluna {cell}."])
+    r.keys("KP_Enter")
+    r.hear("on Where Am I", ["tabela.", "Total.", "célula de tabela.", "04:00.", "coluna 5 de 5 linha 1 de 3."])
+    r.keys("End")
+    r.hear("on the totals row", ["Linha de totais.", "Total.", "06:00.", "01:43.", "07:43."])
+    # Up picks the evening interval: it leaves the table for the fields.
+    r.keys("Up")
+    r.hear(
+        "after the pick",
+        [
+            "Início texto.",
+            "20:00 selecionado.",
+            "Intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. "
+            "1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00.",
+        ],
+    )
+    r.keys("ctrl+z")
+    r.hear("after Ctrl+Z", [NOTICE + "Desfeito. " + MORNING_EVENING])
+    r.keys("ctrl+shift+z")
+    r.hear("after Ctrl+Shift+Z", [NOTICE + "Refeito. 1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00."])
+    # Clear empties the fields first, then the table.
+    r.keys("Tab", "Tab", "Tab")
+    r.hear("on Tab to Clear", CLEAR_BUTTON)
+    r.keys("Return")
+    r.hear("after the first Clear", START_FIELD + ["1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00."])
+    r.keys("Tab", "Tab", "Tab")
+    r.hear("on Tab to Clear", CLEAR_BUTTON)
+    r.keys("Return")
+    r.hear("after the second Clear", START_FIELD + [EMPTY])
+
+
+@road
+def settings_results(r):
+    r.add_by_keys("2000", "2330", EVENING)
+    r.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")
+    r.hear("on Tab to the radio buttons", MINUTES_RADIO)
+    r.keys("Right")
+    r.hear("choosing Centesimal", CENTESIMAL_RADIO + ["1 intervalo; totais: diurno 02.00, noturno 01.72, total 03.72."])
+    r.keys("Tab", "Tab", "Tab")
+    r.hear("on Tab to the check box", WEIGHT_CHECK_BOX)
+    r.keys("space")
+    r.hear("weighting off", ["não selecionada", NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
+    r.keys("space")
+    r.hear("weighting on", ["selecionada", NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.72, total 03.72."])
+    r.keys("Tab")
+    r.hear("on Tab to the weight", WEIGHT_FIELD)
+    r.type("0")
+    r.hear("a new weight", [SELECTION_DELETED, NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
+    # Where Am I reads the field with the results.
+    r.keys("KP_Enter")
+    r.hear("on Where Am I", ["Número do peso noturno texto.", "0.", "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
+    r.focus("text 'Número do peso noturno'")
+
+
+@road
+def typing_like_a_line_edit(r):
+    """The clock field and the stock line edit of the weight, side by side."""
+    r.keys("shift+Tab")
+    r.hear("on Shift+Tab to the weight", WEIGHT_FIELD)
+    r.type_over_selection("1500", "in the weight")
+    r.keys("KP_Up")
+    r.hear("reading the weight's line", ["Período noturno 22:00 as 05:00 selecionada Peso noturno 1500"])
+    r.keys("Tab")
+    r.hear("on Tab to the start field", START_FIELD + [EMPTY])
+    r.type_over_selection("1500", "in the start field")
+    r.keys("KP_Up")
+    r.hear("reading the start field's line", ["15:00 00:00 Adicionar Limpar Fechar"])
+    # End leaves the selection, Backspace takes the last digit: the same words in both.
+    r.keys("shift+Tab")
+    r.hear("on Shift+Tab to the weight", ["Número do peso noturno texto.", "1500 selecionado."])
+    r.keys("End")
+    r.hear_only("End in the weight", ["Texto não selecionado."])
+    r.keys("BackSpace")
+    r.hear_only("Backspace in the weight", ["backspace", "0"])
+    r.keys("Tab")
+    r.hear("on Tab to the start field", ["Início texto.", "15:00 selecionado.", EMPTY])
+    r.keys("End")
+    r.hear_only("End in the start field", ["Texto não selecionado."])
+    r.keys("BackSpace")
+    r.hear_only("Backspace in the start field", ["backspace", "0"])
+
+
+def screenshot(directory, name):
+    path = os.path.join(directory, f"screenreader-{name}.png")
+    subprocess.run(["import", "-window", "root", path], check=False)
+    return path
+
+
+def run_road(name, function, program_path, log_dir, speech):
+    started = time.monotonic()
+    current = None
+    try:
+        current = Road(program_path, speech)
+        function(current)
+        current.finish()
+    except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
+        if not isinstance(failure, DriveFailure):
+            traceback.print_exc()
+        path = screenshot(log_dir, name)
+        print(f"FAILED road {name}: {failure}\n       screenshot: {path}", flush=True)
+        return False
+    finally:
+        if current is not None:
+            current.kill()
+    print(f"passed road {name} ({time.monotonic() - started:.1f} s)", flush=True)
+    return True
+
+
+def main(arguments):
+    if len(arguments) < 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program_path, log_dir, speech_path, wanted = arguments[0], arguments[1], arguments[2], arguments[3:]
+    unknown = [name for name in wanted if name not in ROADS]
+    if unknown:
+        print(f"no such road: {', '.join(unknown)}", file=sys.stderr)
+        return 2
+    roads = {name: ROADS[name] for name in wanted} if wanted else dict(ROADS)
+    os.makedirs(log_dir, exist_ok=True)
+    for old in os.listdir(log_dir):
+        if old.startswith("screenreader-") and old.endswith(".png"):
+            os.remove(os.path.join(log_dir, old))
+    speech = SpeechLog(speech_path)
+    try:
+        speech.wait_ready()
+    except DriveFailure as failure:
+        print(f"FAILED: {failure}", flush=True)
+        return 1
+    results = [run_road(name, function, program_path, log_dir, speech) for name, function in roads.items()]
+    passed = sum(results)
+    print(f"{passed} passed, {len(results) - passed} failed")
+    return 0 if all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

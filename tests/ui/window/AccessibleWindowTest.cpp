@@ -1,0 +1,344 @@
+// The window as assistive technology sees it: what a screen reader starts
+// from (roles, names, states, label relations, the table), and what it is told
+// after each act. What Orca makes of it is checked by tests/screenreader/.
+
+#include "WindowHarness.h"
+
+#include "ui/platform/AccessibleEvents.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+
+#include <utility>
+
+using tarvell::ui::testing::WindowHarness;
+
+namespace {
+
+struct Notice {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+    bool backed; // the interface the event calls for is there
+};
+
+// Every notice the window sends, with what its interface answers then.
+class NoticeRecorder {
+public:
+    NoticeRecorder()
+    {
+        tarvell::ui::SetAccessibleEventHook([this](QAccessibleEvent& event) { Record(event); });
+    }
+    ~NoticeRecorder() { tarvell::ui::SetAccessibleEventHook({}); }
+    NoticeRecorder(const NoticeRecorder&) = delete;
+    NoticeRecorder& operator=(const NoticeRecorder&) = delete;
+
+    // The texts of the notifications shown, in order.
+    QStringList Spoken() const
+    {
+        QStringList texts;
+        for (const Notice& notice : notices) {
+            if (notice.type == QAccessible::ObjectShow && notice.role == QAccessible::Notification) {
+                texts.append(notice.name);
+            }
+        }
+        return texts;
+    }
+
+    QList<Notice> notices;
+
+private:
+    void Record(QAccessibleEvent& event)
+    {
+        QAccessibleInterface* accessible = event.accessibleInterface();
+        if (accessible == nullptr) {
+            notices.append({event.type(), QAccessible::NoRole, {}, false});
+            return;
+        }
+        bool backed = true;
+        switch (event.type()) {
+        case QAccessible::ValueChanged:
+            backed = accessible->valueInterface() != nullptr;
+            break;
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+            backed = accessible->textInterface() != nullptr;
+            break;
+        case QAccessible::TableModelChanged:
+            backed = accessible->tableInterface() != nullptr;
+            break;
+        default:
+            break;
+        }
+        notices.append({event.type(), accessible->role(), accessible->text(QAccessible::Name), backed});
+    }
+};
+
+QAccessibleInterface* Of(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QList<QAccessibleInterface*> Labels(QObject* object)
+{
+    QList<QAccessibleInterface*> labels;
+    for (const auto& [label, relation] : Of(object)->relations(QAccessible::Label)) {
+        labels.append(label);
+    }
+    return labels;
+}
+
+} // namespace
+
+class AccessibleWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsHaveRolesNamesAndStates_data();
+    void controlsHaveRolesNamesAndStates();
+    void panelsAreNoWindows();
+    void labelsStandOnlyForWhatTheyName();
+    void tableShowsFiveColumnsItsCountAndItsTotalsRow();
+    void resultsReachTheFocusedControl();
+    void aPickSaysWhereTheIntervalWent();
+    void everyNoticeHasItsInterface();
+    void weightFieldReadsItsWholeText();
+};
+
+void AccessibleWindowTest::controlsHaveRolesNamesAndStates_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checked");
+    const auto row = [](const char* control, QAccessible::Role role, const char* name, bool checked = false) {
+        QTest::newRow(control) << QString::fromLatin1(control) << role << QString::fromUtf8(name) << checked;
+    };
+    row("editInicio", QAccessible::EditableText, "Início");
+    row("editFim", QAccessible::EditableText, "Fim");
+    row("btnAdicionar", QAccessible::PushButton, "Adicionar");
+    row("btnLimpar", QAccessible::PushButton, "Limpar");
+    row("BitBtn1", QAccessible::PushButton, "Fechar");
+    row("GridHoras", QAccessible::Table, "Horas, nenhum intervalo");
+    row("rbMinutos", QAccessible::RadioButton, "Minutos", true);
+    row("rbCentesimal", QAccessible::RadioButton, "Centesimal");
+    row("editIniNot", QAccessible::EditableText, "Início do período noturno");
+    row("editFimNot", QAccessible::EditableText, "Fim do período noturno");
+    row("cbPeso", QAccessible::CheckBox, "Peso noturno", true);
+    row("editPeso", QAccessible::EditableText, "Número do peso noturno");
+}
+
+void AccessibleWindowTest::controlsHaveRolesNamesAndStates()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(bool, checked);
+    WindowHarness h;
+    auto* widget = h.Window().findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    QAccessibleInterface* accessible = Of(widget);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->state().checked, checked);
+    QVERIFY(accessible->state().focusable);
+}
+
+// Qt makes a plain QFrame a border, which AT-SPI calls a frame, the role of a
+// top-level window; Orca then stays silent on every control inside it.
+void AccessibleWindowTest::panelsAreNoWindows()
+{
+    WindowHarness h;
+    for (QFrame* panel : {h.Window().Panel1, h.Window().Panel2, h.Window().Panel3, h.Window().Panel4}) {
+        QCOMPARE(Of(panel)->role(), QAccessible::Pane);
+    }
+    QList<QAccessibleInterface*> pending{Of(&h.Window())};
+    int seen = 0;
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* accessible = pending.takeFirst();
+        ++seen;
+        if (accessible->role() == QAccessible::Table) {
+            continue;
+        }
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface* child = accessible->child(i);
+            QVERIFY(child->role() != QAccessible::Border && child->role() != QAccessible::Window);
+            pending.append(child);
+        }
+    }
+    QVERIFY(seen > 22);
+    // The labels keep their captions.
+    QCOMPARE(Of(h.Window().Label5)->text(QAccessible::Name), QStringLiteral("as"));
+}
+
+// Orca says a field's label in place of its name. The start and end fields
+// are labelled "Início" and "Fim"; the night fields and the weight have no
+// label, since "Período noturno", "as" and the check box's caption would not
+// say what they hold.
+void AccessibleWindowTest::labelsStandOnlyForWhatTheyName()
+{
+    WindowHarness h;
+    const QList<QAccessibleInterface*> startLabels = Labels(h.Window().editInicio);
+    QCOMPARE(startLabels.size(), 1);
+    QCOMPARE(startLabels.front()->object(), h.Window().Label1);
+    const QList<QAccessibleInterface*> endLabels = Labels(h.Window().editFim);
+    QCOMPARE(endLabels.size(), 1);
+    QCOMPARE(endLabels.front()->object(), h.Window().Label2);
+    for (QWidget* unlabelled :
+         std::initializer_list<QWidget*>{h.Window().editIniNot, h.Window().editFimNot, h.Window().editPeso}) {
+        QVERIFY2(Labels(unlabelled).isEmpty(), qPrintable(unlabelled->objectName()));
+    }
+}
+
+void AccessibleWindowTest::tableShowsFiveColumnsItsCountAndItsTotalsRow()
+{
+    WindowHarness h;
+    h.AddInterval(QStringLiteral("2000"), QStringLiteral("2330"));
+    h.AddInterval(QStringLiteral("0800"), QStringLiteral("1200"));
+    QAccessibleInterface* grid = Of(h.Window().GridHoras);
+    QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Horas, 2 intervalos"));
+    QAccessibleTableInterface* table = grid->tableInterface();
+    QCOMPARE(table->columnCount(), 5);
+    QCOMPARE(table->rowCount(), 3);
+    const QStringList headers{"Inicio", "Fim", "Diurno", "Noturno", "Total"};
+    const QStringList totals{"Linha de totais", "Total", "06:00", "01:43", "07:43"};
+    for (int col = 0; col < 5; ++col) {
+        QAccessibleInterface* cell = table->cellAt(2, col);
+        QCOMPARE(cell->text(QAccessible::Name), totals[col]);
+        QCOMPARE(cell->tableCellInterface()->columnHeaderCells().front()->text(QAccessible::Name),
+                 headers[col]);
+    }
+    // On screen the cell stays empty.
+    QCOMPARE(h.Table().Cell(0, 3), std::string());
+    h.Click(h.Window().btnLimpar);
+    QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Horas, nenhum intervalo"));
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString());
+}
+
+// The start field, where the focus goes after Add, a pick and Clear, carries
+// the results in its description, which Orca reads with the focus; an act
+// that leaves the focus where it is tells them in a notification that Orca
+// speaks at once, and in the focused control's description for Where Am I,
+// until the focus next comes back to it.
+void AccessibleWindowTest::resultsReachTheFocusedControl()
+{
+    WindowHarness h;
+    auto& w = h.Window();
+    QCOMPARE(w.editInicio->accessibleDescription(), QStringLiteral("Tabela vazia."));
+    NoticeRecorder recorder;
+    h.AddInterval(QStringLiteral("2000"), QStringLiteral("2330"));
+    const QString evening = QStringLiteral("1 intervalo; totais: diurno 02:00, noturno 01:43, total 03:43.");
+    QCOMPARE(w.editInicio->accessibleDescription(), evening);
+    QVERIFY(w.editInicio->hasFocus());
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.Spoken(), QStringList());
+
+    const QString unweighted =
+        QStringLiteral("1 intervalo; totais: diurno 02:00, noturno 01:30, total 03:30.");
+    w.cbPeso->setFocus(Qt::TabFocusReason);
+    WindowHarness::Press(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.Spoken(), QStringList{unweighted});
+    QCOMPARE(w.cbPeso->accessibleDescription(), unweighted);
+    QCOMPARE(w.editInicio->accessibleDescription(), unweighted);
+
+    // The same results again say nothing: a pass over an unchanged night field.
+    w.editIniNot->setFocus(Qt::TabFocusReason);
+    WindowHarness::Press(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.Spoken(), QStringList{unweighted});
+    // The check box has its own description back once the focus comes to it again.
+    QCOMPARE(w.cbPeso->accessibleDescription(), unweighted);
+    w.cbPeso->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w.cbPeso->accessibleDescription(), QString());
+
+    // A radio button reached by an arrow gets the results with its focus.
+    w.rbMinutos->setFocus(Qt::TabFocusReason);
+    WindowHarness::Press(Qt::Key_Right);
+    QVERIFY(w.rbCentesimal->hasFocus());
+    QCoreApplication::processEvents();
+    const QString centesimal =
+        QStringLiteral("1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50.");
+    QCOMPARE(w.rbCentesimal->accessibleDescription(), centesimal);
+    QCOMPARE(recorder.Spoken(), QStringList{unweighted});
+
+    WindowHarness::Press(Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.Spoken().last(), QStringLiteral("Desfeito. Tabela vazia."));
+    WindowHarness::Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.Spoken().last(), QStringLiteral("Refeito. ") + centesimal);
+}
+
+void AccessibleWindowTest::aPickSaysWhereTheIntervalWent()
+{
+    WindowHarness h;
+    auto& w = h.Window();
+    h.AddInterval(QStringLiteral("2000"), QStringLiteral("2330"));
+    h.AddInterval(QStringLiteral("0800"), QStringLiteral("1200"));
+    w.GridHoras->setFocus(Qt::TabFocusReason);
+    WindowHarness::Press(Qt::Key_Down);
+    QVERIFY(w.editInicio->hasFocus());
+    const QString picked = QStringLiteral("Intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. "
+                                          "1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00.");
+    QCOMPARE(w.editInicio->accessibleDescription(), picked);
+    // Once heard, the field goes back to the results alone with its next focus.
+    WindowHarness::Press(Qt::Key_Tab);
+    QCOMPARE(w.editInicio->accessibleDescription(), picked);
+    WindowHarness::Press(Qt::Key_Backtab);
+    QCOMPARE(w.editInicio->accessibleDescription(),
+             QStringLiteral("1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00."));
+}
+
+// Qt's screen-reader bridge drops a notice whose interface is missing, with
+// a warning ("ValueChanged event and no ValueInterface").
+void AccessibleWindowTest::everyNoticeHasItsInterface()
+{
+    WindowHarness h;
+    auto& w = h.Window();
+    NoticeRecorder recorder;
+    h.AddInterval(QStringLiteral("2000"), QStringLiteral("2330"));
+    h.FocusAndType(w.editIniNot, QStringLiteral("2100"));
+    WindowHarness::Press(Qt::Key_Tab);
+    h.FocusAndType(w.editPeso, QStringLiteral("5"));
+    h.ClickRow(1);
+    WindowHarness::Press(Qt::Key_Z, Qt::ControlModifier);
+    h.Click(w.btnLimpar);
+    QCoreApplication::processEvents();
+    QVERIFY(recorder.notices.size() > 20);
+    for (const Notice& notice : std::as_const(recorder.notices)) {
+        QVERIFY2(notice.backed,
+                 qPrintable(QStringLiteral("event %1 of %2").arg(notice.type).arg(notice.name)));
+        QVERIFY(notice.type != QAccessible::ValueChanged);
+    }
+}
+
+// Qt's own line edit reports an empty attribute run at each offset, and Orca
+// then drops the last character.
+void AccessibleWindowTest::weightFieldReadsItsWholeText()
+{
+    WindowHarness h;
+    QAccessibleTextInterface* text = Of(h.Window().editPeso)->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), 4);
+    QCOMPARE(text->text(0, 4), QStringLiteral("1428"));
+    for (int offset = 0; offset <= 4; ++offset) {
+        int start = -2;
+        int end = -2;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 4));
+    }
+    h.FocusAndType(h.Window().editPeso, QStringLiteral("9"));
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("91428"));
+    QCOMPARE(text->cursorPosition(), 1);
+}
+
+QTEST_MAIN(AccessibleWindowTest)
+#include "AccessibleWindowTest.moc"
