@@ -239,7 +239,7 @@ def emptied_weight_then_retyped(program):
     type_text("2000")
     expect_table(
         program,
-        [["20:00", "23:30", "02:00", "01:48", "03:48", ""], ["", "Total", "02:00", "01:48", "03:48", ""]],
+        [["20:00", "23:30", "02:00", "01:48", "03:48"], [TOTALS, "Total", "02:00", "01:48", "03:48"]],
         "the table after typing the weight 2000",
     )
 

@@ -49,13 +49,18 @@ QString TableName(const IntervalTable& table)
 QString TableKeys()
 {
     return QStringLiteral("Esquerda e Direita leem a linha célula por célula; Ctrl+C copia a tabela; "
-                          "Ctrl+Z desfaz e Ctrl+Shift+Z refaz a última alteração dos intervalos.");
+                          "Ctrl+V cola intervalos; Ctrl+Z desfaz e Ctrl+Shift+Z refaz a última alteração dos intervalos.");
 }
 
 QString PickedNotice(const Interval& picked)
 {
     return QStringLiteral("Intervalo de %1 a %2 tirado da tabela para Início e Fim.")
         .arg(QString::fromStdString(picked.start), QString::fromStdString(picked.end));
+}
+
+QString PastedNotice(int count)
+{
+    return count == 1 ? QStringLiteral("1 intervalo colado.") : QStringLiteral("%1 intervalos colados.").arg(count);
 }
 
 QString TotalsRowName()

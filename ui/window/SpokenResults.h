@@ -24,6 +24,9 @@ QString TableKeys();
 // A picked interval: it left the table, and its times went into the fields.
 QString PickedNotice(const Interval& picked);
 
+// How many intervals a paste brought into the table.
+QString PastedNotice(int count);
+
 // The name of the totals row's empty start cell.
 QString TotalsRowName();
 

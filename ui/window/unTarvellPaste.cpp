@@ -11,6 +11,7 @@
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/SafeConnect.h"
 #include "ui/window/GridTextDrop.h"
+#include "ui/window/SpokenResults.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -77,6 +78,7 @@ void TfrmTarvell::PasteIntervals(const QString& text)
     ClipboardReading reading = ReadPastedText(text);
     const std::string report = PasteReportText(reading);
     if (!reading.intervals.empty()) {
+        const int count = static_cast<int>(reading.intervals.size());
         std::vector<int> rows = InsertIntervals(table_, reading.intervals);
         history_.RecordPaste(std::move(rows), std::move(reading.intervals));
         // A failed pass is reported as every failed pass is, and the pasted
@@ -86,6 +88,7 @@ void TfrmTarvell::PasteIntervals(const QString& text)
         } catch (...) {
             ReportCurrentException(this);
         }
+        TellResults(focusWidget(), PastedNotice(count));
     }
     if (!report.empty()) {
         ShowMessageBox(this,
