@@ -1,6 +1,7 @@
 #include "ui/grid/StringGrid.h"
 
 #include "ui/grid/GridAccessible.h"
+#include "ui/grid/GridBorder.h"
 #include "ui/grid/GridKeyMoves.h"
 #include "ui/platform/GuardedCall.h"
 #include "ui/platform/QtPixels.h"
@@ -40,6 +41,21 @@ std::optional<GridKey> GridKeyOf(int key)
     default:
         return std::nullopt;
     }
+}
+
+QPalette::ColorRole RoleOf(BorderShade shade)
+{
+    switch (shade) {
+    case BorderShade::Dark:
+        return QPalette::Dark;
+    case BorderShade::Light:
+        return QPalette::Light;
+    case BorderShade::Shadow:
+        return QPalette::Shadow;
+    case BorderShade::Midlight:
+        return QPalette::Midlight;
+    }
+    return QPalette::Dark;
 }
 
 bool TakesCtrl(GridKey key)
@@ -160,6 +176,29 @@ GridLayout StringGrid::gridLayout() const
 }
 
 // ---- painting -------------------------------------------------------------
+
+bool StringGrid::event(QEvent* event)
+{
+    const bool handled = QAbstractScrollArea::event(event);
+    if (event->type() == QEvent::Paint) {
+        paintBorder();
+    }
+    return handled;
+}
+
+// Qt draws the sunken frame's lines one device pixel thick whatever the
+// screen's scale, while the viewport inside it is placed at the scale: above
+// 1x the window's face would show between the two. Drawn over Qt's lines in
+// logical pixels, the border scales with what it surrounds; at 1x it is Qt's
+// own to the pixel.
+void StringGrid::paintBorder()
+{
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    for (const BorderBand& band : SunkenBorderBands(width(), height())) {
+        painter.fillRect(ToQRect(band.rect), colours.color(RoleOf(band.shade)));
+    }
+}
 
 void StringGrid::paintEvent(QPaintEvent* event)
 {

@@ -81,6 +81,7 @@ signals:
     void currentRowChanged(int row);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -99,6 +100,7 @@ private:
     void RowCountChanged(int rowCount) override;
     void StepDone() override;
 
+    void paintBorder();
     void paintCells(QPainter& painter, const QRegion& region);
     void paintRow(QPainter& painter,
                   const GridLayout& layout,
