@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -85,7 +86,6 @@ StringGrid::StringGrid(tarvell::IntervalTable& table, QWidget* parent)
     // Every pixel of the viewport comes from paintEvent, so Qt need not clear it first.
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    viewport()->setCursor(Qt::PointingHandCursor);
     verticalScrollBar()->setSingleStep(1);
 
     autoScroll_.setInterval(kAutoScrollMs);
@@ -179,21 +179,30 @@ GridLayout StringGrid::gridLayout() const
 
 bool StringGrid::event(QEvent* event)
 {
-    const bool handled = QAbstractScrollArea::event(event);
+    // The grid's own paint is its frame and the corner between the scroll
+    // bars; the viewport's comes to paintEvent.
     if (event->type() == QEvent::Paint) {
-        paintBorder();
+        paintFrame();
+        return true;
     }
-    return handled;
+    return QAbstractScrollArea::event(event);
 }
 
-// Qt draws the sunken frame's lines one device pixel thick whatever the
+// Qt draws a sunken frame's lines one device pixel thick whatever the
 // screen's scale, while the viewport inside it is placed at the scale: above
-// 1x the window's face would show between the two. Drawn over Qt's lines in
-// logical pixels, the border scales with what it surrounds; at 1x it is Qt's
-// own to the pixel.
-void StringGrid::paintBorder()
+// 1x the window's face would show between the two. Filled in logical pixels,
+// the border scales with what it surrounds; at 1x it is Qt's to the pixel.
+void StringGrid::paintFrame()
 {
     QPainter painter(this);
+    const QWidget* across = horizontalScrollBar()->parentWidget();
+    const QWidget* down = verticalScrollBar()->parentWidget();
+    if (across->isVisible() && down->isVisible()) {
+        QStyleOption corner;
+        corner.initFrom(this);
+        corner.rect = QRect(down->x(), across->y(), down->width(), across->height());
+        style()->drawPrimitive(QStyle::PE_PanelScrollAreaCorner, &corner, &painter, this);
+    }
     const QPalette& colours = palette();
     for (const BorderBand& band : SunkenBorderBands(width(), height())) {
         painter.fillRect(ToQRect(band.rect), colours.color(RoleOf(band.shade)));
@@ -207,6 +216,13 @@ void StringGrid::paintEvent(QPaintEvent* event)
         paintCells(painter, event->region());
     } catch (...) {
         reportPaintFailure(std::current_exception());
+    }
+    if (!pointerShapeSet_) {
+        // Loading the pointer's shape from the cursor theme costs about as
+        // much as painting the whole grid: it follows the first paint.
+        pointerShapeSet_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { viewport()->setCursor(Qt::PointingHandCursor); }, Qt::QueuedConnection);
     }
 }
 

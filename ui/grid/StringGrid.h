@@ -100,7 +100,7 @@ private:
     void RowCountChanged(int rowCount) override;
     void StepDone() override;
 
-    void paintBorder();
+    void paintFrame();
     void paintCells(QPainter& painter, const QRegion& region);
     void paintRow(QPainter& painter,
                   const GridLayout& layout,
@@ -134,6 +134,7 @@ private:
     int knownRowCount_ = 2; // the row count the view last showed
     DrawCellHandler drawCell_;
     bool paintFailurePending_ = false;
+    bool pointerShapeSet_ = false;
     int accessibleFirst_ = 0; // rows changed since assistive technology last heard; none while first > last
     int accessibleLast_ = -1;
 
