@@ -1,5 +1,6 @@
 #include "ui/app/ApplicationSetUp.h"
 
+#include "ui/app/BoldFaceAfterFirstPaint.h"
 #include "ui/fonts/ApplicationFonts.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/DisplayCheck.h"
@@ -52,7 +53,8 @@ void SetUpApplication(QApplication& app)
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvell.Tarvell"));
     QApplication::setWindowIcon(ProgramIcon());
-    RegisterApplicationFonts();
+    RegisterApplicationFont(FontFace::Regular);
+    BoldFaceAfterFirstPaint::Install();
     if (dynamic_cast<TarvellStyle*>(app.style()) == nullptr) {
         QApplication::setStyle(new TarvellStyle);
     }

@@ -59,6 +59,8 @@ void WindowFontTest::initTestCase()
     window = std::make_unique<TfrmTarvell>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // The bold face follows the window's first paint.
+    QTRY_VERIFY(QFontDatabase::styles(kFamily).contains(QStringLiteral("Bold")));
 }
 
 void WindowFontTest::windowFontResolvesToTheCarriedFamily_data()
