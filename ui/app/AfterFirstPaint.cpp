@@ -1,25 +1,25 @@
-#include "ui/app/BoldFaceAfterFirstPaint.h"
-
-#include "ui/fonts/ApplicationFonts.h"
+#include "ui/app/AfterFirstPaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace tarvell::ui {
 
-void BoldFaceAfterFirstPaint::Install()
+AfterFirstPaint::AfterFirstPaint(std::function<void()> work, QObject* parent)
+    : QObject(parent), work_(std::move(work))
 {
-    static bool installed = false;
-    if (installed) {
-        return;
-    }
-    installed = true;
-    QCoreApplication* app = QCoreApplication::instance();
-    app->installEventFilter(new BoldFaceAfterFirstPaint(app));
 }
 
-bool BoldFaceAfterFirstPaint::eventFilter(QObject* watched, QEvent* event)
+void AfterFirstPaint::Run(std::function<void()> work)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new AfterFirstPaint(std::move(work), app));
+}
+
+bool AfterFirstPaint::eventFilter(QObject* watched, QEvent* event)
 {
     const auto* widget = qobject_cast<const QWidget*>(watched);
     if (event->type() == QEvent::Paint && widget != nullptr && widget->isWindow()) {
@@ -28,7 +28,7 @@ bool BoldFaceAfterFirstPaint::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                RegisterApplicationFont(FontFace::Bold);
+                work_();
                 deleteLater();
             },
             Qt::QueuedConnection);
