@@ -12,8 +12,8 @@ packages=(
     # the desktop roads, the start-up benchmark and the screenshot.
     xvfb openbox x11-utils dbus-daemon xdotool imagemagick xclip
     at-spi2-core python3-pyatspi
-    # Start-up in instructions (bench/startup/instructions.sh): callgrind's
-    # count is the same on every run, where the clock is not.
+    # Start-up in instructions (bench/startup/measure.sh --instructions):
+    # callgrind's count hardly moves from run to run, where the clock does.
     valgrind
 )
 
