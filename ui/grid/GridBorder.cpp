@@ -23,6 +23,8 @@ std::vector<BorderBand> SunkenBorderBands(int width, int height)
                          {{width - 2, 1, 1, height - 3}, BorderShade::Midlight},
                      });
     }
+    // A side too short for its band between the corners has none.
+    std::erase_if(bands, [](const BorderBand& band) { return band.rect.empty(); });
     return bands;
 }
 

@@ -22,8 +22,8 @@ struct BorderBand {
 // the left and the midlight along the bottom and the right; each later band
 // wins the corner it shares with an earlier one. Being whole logical pixels,
 // the bands scale with the screen like everything the border surrounds.
-// Nothing for a widget narrower or lower than 2 pixels; no inner line unless
-// both sides exceed 4 pixels.
+// No band is empty; nothing for a widget narrower or lower than 2 pixels, no
+// inner line unless both sides exceed 4 pixels.
 std::vector<BorderBand> SunkenBorderBands(int width, int height);
 
 } // namespace tarvell::ui
