@@ -26,6 +26,9 @@ packages=(
     # locale sources for pt_BR.UTF-8, the user's language, which the roads
     # generate when the machine lacks it.
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
+    # Start-up in instructions (bench/startup/measure.sh --instructions):
+    # callgrind's count hardly moves from run to run, where the clock does.
+    valgrind
 )
 
 missing=()

@@ -5,6 +5,8 @@
 # the mapping of the window).
 #
 #   bench/startup/measure.sh [LAUNCHES]     # default 25 launches each
+#   bench/startup/measure.sh --instructions # instructions to the first paint,
+#                                           # counted by callgrind (valgrind)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)

@@ -2,6 +2,7 @@
 """Start-up time and peak memory of the program against a bare window.
 
     measure_startup.py PROGRAM BARE_WINDOW [LAUNCHES]
+    measure_startup.py PROGRAM BARE_WINDOW --instructions
 
 Launches the two in turn, LAUNCHES times each (default 25, after one
 unmeasured launch of each), the order swapped every other round so neither
@@ -18,11 +19,21 @@ and quits.
   before it quits; read from outside, the file of a process that is exiting
   may already be gone.
 
+With --instructions, instead: the instructions each runs up to its first
+paint, counted by callgrind in one run of each. Unlike the clock the count
+hardly moves from run to run (by about 0.3 per cent, as the display's events
+arrive in larger or smaller batches), whatever else the machine does.
+Callgrind dumps its count when the probe reports the paint, so what follows
+(quitting, destroying the window) is counted apart; the profiles stay beside
+the bare window, in instructions/ (NAME.callgrind.1 up to the first paint),
+for callgrind_annotate.
+
 Needs DISPLAY (scripts/lib/desktop-session.sh sets one up).
 """
 
 import os
 import statistics
+import subprocess
 import sys
 import time
 
@@ -52,11 +63,53 @@ def launch(path):
     return (painted - started) / 1e6, processor_us / 1e3, peak_kib / 1024
 
 
+def callgrind_totals(path):
+    """The instruction count of a callgrind profile."""
+    with open(path) as profile:
+        for line in profile:
+            if line.startswith("totals:"):
+                return int(line.split()[1])
+    raise RuntimeError(f"{path} holds no totals")
+
+
+def count_instructions(path, name, profiles):
+    """Runs the program once under callgrind; returns (to the first paint, whole run)."""
+    out = os.path.join(profiles, f"{name}.callgrind")
+    for old in (out, out + ".1"):
+        if os.path.exists(old):
+            os.remove(old)
+    environment = dict(os.environ, TARVELL_FIRST_PAINT_PROBE="1")
+    with open(os.path.join(profiles, f"{name}.log"), "w") as log:
+        subprocess.run(
+            ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
+             "--dump-before=tarvell::ui::FirstPaintProbe::report*", path],
+            env=environment, stdout=subprocess.DEVNULL, stderr=log, check=True)
+    if not os.path.exists(out + ".1"):
+        raise RuntimeError(f"{path} did not report its first paint (see {profiles}/{name}.log)")
+    painted = callgrind_totals(out + ".1")
+    return painted, painted + callgrind_totals(out)
+
+
+def compare_instructions(program, bare):
+    profiles = os.path.join(os.path.dirname(os.path.abspath(bare)), "instructions")
+    os.makedirs(profiles, exist_ok=True)
+    mine = count_instructions(program, "program", profiles)
+    floor = count_instructions(bare, "bare-window", profiles)
+    print("instructions (callgrind, one run each), millions: to the first paint, and the whole run")
+    print(f"  program      {mine[0] / 1e6:7.2f}  {mine[1] / 1e6:7.2f}")
+    print(f"  bare window  {floor[0] / 1e6:7.2f}  {floor[1] / 1e6:7.2f}")
+    print(f"  ratio program/bare: to the first paint {mine[0] / floor[0]:.3f} "
+          f"(goal: at most {GOAL_RATIO:.2f}), whole run {mine[1] / floor[1]:.3f}")
+    return 0
+
+
 def main(arguments):
     if len(arguments) < 2:
         print(__doc__, file=sys.stderr)
         return 2
     program, bare = arguments[0], arguments[1]
+    if arguments[2:] == ["--instructions"]:
+        return compare_instructions(program, bare)
     launches = int(arguments[2]) if len(arguments) > 2 else 25
     names = {program: "program", bare: "bare window"}
     samples = {program: [], bare: []}

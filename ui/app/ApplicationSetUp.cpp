@@ -1,5 +1,6 @@
 #include "ui/app/ApplicationSetUp.h"
 
+#include "ui/app/AfterFirstPaint.h"
 #include "ui/fonts/ApplicationFonts.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/DisplayCheck.h"
@@ -51,8 +52,17 @@ void SetUpApplication(QApplication& app)
     QApplication::setApplicationVersion(QStringLiteral(TARVELL_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvell.Tarvell"));
-    QApplication::setWindowIcon(ProgramIcon());
-    RegisterApplicationFonts();
+    RegisterApplicationFont(FontFace::Regular);
+    // Neither shows in the window's first frame: nothing is bold before the
+    // first added interval, and the icon is the window manager's to draw.
+    static const bool deferred = [] {
+        AfterFirstPaint::Run([] {
+            RegisterApplicationFont(FontFace::Bold);
+            QApplication::setWindowIcon(ProgramIcon());
+        });
+        return true;
+    }();
+    (void)deferred;
     if (dynamic_cast<TarvellStyle*>(app.style()) == nullptr) {
         QApplication::setStyle(new TarvellStyle);
     }

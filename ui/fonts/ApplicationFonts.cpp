@@ -5,15 +5,13 @@
 #include <QResource>
 #include <QString>
 
-#include <array>
-
 namespace tarvell::ui {
 namespace {
 
-constexpr std::array<const char*, 2> kFontFiles{
-    ":/fonts/LiberationSans-Regular.ttf",
-    ":/fonts/LiberationSans-Bold.ttf",
-};
+const char* FontFile(FontFace face)
+{
+    return face == FontFace::Bold ? ":/fonts/LiberationSans-Bold.ttf" : ":/fonts/LiberationSans-Regular.ttf";
+}
 
 // The compiled-in bytes as they stand (the resources are stored uncompressed):
 // nothing is copied, and the font engine reads only the pages it needs.
@@ -27,24 +25,32 @@ QByteArray FontData(const char* file)
     return resource.uncompressedData();
 }
 
-bool RegisterAll()
+bool Register(const char* file)
 {
-    bool all = true;
-    for (const char* file : kFontFiles) {
-        if (QFontDatabase::addApplicationFontFromData(FontData(file)) < 0) {
-            qWarning("font %s could not be registered", file);
-            all = false;
-        }
+    if (QFontDatabase::addApplicationFontFromData(FontData(file)) < 0) {
+        qWarning("font %s could not be registered", file);
+        return false;
     }
-    return all;
+    return true;
 }
 
 } // namespace
 
+bool RegisterApplicationFont(FontFace face)
+{
+    if (face == FontFace::Bold) {
+        static const bool bold = Register(FontFile(FontFace::Bold));
+        return bold;
+    }
+    static const bool regular = Register(FontFile(FontFace::Regular));
+    return regular;
+}
+
 bool RegisterApplicationFonts()
 {
-    static const bool registered = RegisterAll();
-    return registered;
+    const bool regular = RegisterApplicationFont(FontFace::Regular);
+    const bool bold = RegisterApplicationFont(FontFace::Bold);
+    return regular && bold;
 }
 
 } // namespace tarvell::ui

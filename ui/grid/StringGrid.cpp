@@ -1,6 +1,7 @@
 #include "ui/grid/StringGrid.h"
 
 #include "ui/grid/GridAccessible.h"
+#include "ui/grid/GridBorder.h"
 #include "ui/grid/GridKeyMoves.h"
 #include "ui/platform/GuardedCall.h"
 #include "ui/platform/QtPixels.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -43,6 +45,21 @@ std::optional<GridKey> GridKeyOf(int key)
     }
 }
 
+QPalette::ColorRole RoleOf(BorderShade shade)
+{
+    switch (shade) {
+    case BorderShade::Dark:
+        return QPalette::Dark;
+    case BorderShade::Light:
+        return QPalette::Light;
+    case BorderShade::Shadow:
+        return QPalette::Shadow;
+    case BorderShade::Midlight:
+        return QPalette::Midlight;
+    }
+    return QPalette::Dark;
+}
+
 bool TakesCtrl(GridKey key)
 {
     return key != GridKey::Up && key != GridKey::Down;
@@ -70,7 +87,6 @@ StringGrid::StringGrid(tarvell::IntervalTable& table, QWidget* parent)
     // Every pixel of the viewport comes from paintEvent, so Qt need not clear it first.
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    viewport()->setCursor(Qt::PointingHandCursor);
     verticalScrollBar()->setSingleStep(1);
 
     autoScroll_.setInterval(kAutoScrollMs);
@@ -162,6 +178,38 @@ GridLayout StringGrid::gridLayout() const
 
 // ---- painting -------------------------------------------------------------
 
+bool StringGrid::event(QEvent* event)
+{
+    // The grid's own paint is its frame and the corner between the scroll
+    // bars; the viewport's comes to paintEvent.
+    if (event->type() == QEvent::Paint) {
+        paintFrame();
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+// Qt draws a sunken frame's lines one device pixel thick whatever the
+// screen's scale, while the viewport inside it is placed at the scale: above
+// 1x the window's face would show between the two. Filled in logical pixels,
+// the border scales with what it surrounds; at 1x it is Qt's to the pixel.
+void StringGrid::paintFrame()
+{
+    QPainter painter(this);
+    const QWidget* across = horizontalScrollBar()->parentWidget();
+    const QWidget* down = verticalScrollBar()->parentWidget();
+    if (across->isVisible() && down->isVisible()) {
+        QStyleOption corner;
+        corner.initFrom(this);
+        corner.rect = QRect(down->x(), across->y(), down->width(), across->height());
+        style()->drawPrimitive(QStyle::PE_PanelScrollAreaCorner, &corner, &painter, this);
+    }
+    const QPalette& colours = palette();
+    for (const BorderBand& band : SunkenBorderBands(width(), height())) {
+        painter.fillRect(ToQRect(band.rect), colours.color(RoleOf(band.shade)));
+    }
+}
+
 void StringGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
@@ -169,6 +217,13 @@ void StringGrid::paintEvent(QPaintEvent* event)
         paintCells(painter, event->region());
     } catch (...) {
         reportPaintFailure(std::current_exception());
+    }
+    if (!pointerShapeSet_) {
+        // Loading the pointer's shape from the cursor theme costs about as
+        // much as painting the whole grid: it follows the first paint.
+        pointerShapeSet_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { viewport()->setCursor(Qt::PointingHandCursor); }, Qt::QueuedConnection);
     }
 }
 

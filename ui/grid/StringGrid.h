@@ -91,6 +91,7 @@ signals:
     void currentRowChanged(int row);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -109,6 +110,7 @@ private:
     void RowCountChanged(int rowCount) override;
     void StepDone() override;
 
+    void paintFrame();
     void paintCells(QPainter& painter, const QRegion& region);
     void paintRow(QPainter& painter,
                   const GridLayout& layout,
@@ -146,6 +148,7 @@ private:
     int knownRowCount_ = 2; // the row count the view last showed
     DrawCellHandler drawCell_;
     bool paintFailurePending_ = false;
+    bool pointerShapeSet_ = false;
     int accessibleFirst_ = 0; // rows changed since assistive technology last heard; none while first > last
     int accessibleLast_ = -1;
 

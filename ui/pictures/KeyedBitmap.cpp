@@ -12,9 +12,10 @@ QImage KeyedBitmap(const QImage& bitmap)
     }
     QImage keyed = bitmap.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = keyed.pixel(0, keyed.height() - 1) & RGB_MASK;
+    const int width = keyed.width();
     for (int y = 0; y < keyed.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if ((line[x] & RGB_MASK) == key) {
                 line[x] = qRgba(0, 0, 0, 0);
             }

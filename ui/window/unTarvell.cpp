@@ -5,6 +5,7 @@
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/AlignLayout.h"
 #include "ui/platform/AlignRules.h"
+#include "ui/platform/ApplicationFontScope.h"
 #include "ui/platform/BevelLine.h"
 #include "ui/platform/DesktopCentring.h"
 #include "ui/platform/FocusAnnouncer.h"
@@ -101,7 +102,13 @@ TfrmTarvell::TfrmTarvell(QWidget* parent) : QWidget(parent)
     resize(design::kClientSize);
     new DesktopCentring(this);
 
-    BuildControls();
+    {
+        // A line edit lays out its text once in the application's font before
+        // it takes its window's: built with the window's font as the
+        // application's, the controls load one font rather than two.
+        const ApplicationFontScope windowFont(font());
+        BuildControls();
+    }
     SetTabOrder();
     BuildShortcuts();
     ConnectHandlers();

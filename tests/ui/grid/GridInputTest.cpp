@@ -544,7 +544,8 @@ void GridInputTest::gridSettings()
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     QCOMPARE(grid.viewport()->geometry(), QRect(2, 2, 373, 236));
-    QCOMPARE(grid.viewport()->cursor().shape(), Qt::PointingHandCursor);
+    // The pointer's shape comes just after the first paint.
+    QTRY_COMPARE(grid.viewport()->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(grid.focusPolicy(), Qt::StrongFocus);
     QCOMPARE(grid.rowHeight(), 18);
     QCOMPARE(grid.currentRow(), 1);

@@ -12,8 +12,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 #include <optional>
@@ -36,8 +38,10 @@ private slots:
     void windowFontResolvesToTheCarriedFamily();
     void everyTextOfTheWindowHasItsGlyphs();
     void messageBoxUsesTheWindowFont();
+    void tooltipsAndMenusKeepTheDesktopFont();
 
 private:
+    QFont desktopFont;
     std::unique_ptr<TfrmTarvell> window;
 };
 
@@ -49,11 +53,14 @@ void WindowFontTest::initTestCase()
     } else {
         qWarning("FONTCONFIG_FILE is not set: the system's fonts take part");
     }
+    desktopFont = QApplication::font();
     tarvell::ui::SetUpApplication(*qApp);
     QVERIFY(QFontDatabase::families().contains(kFamily));
     window = std::make_unique<TfrmTarvell>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // The bold face follows the window's first paint.
+    QTRY_VERIFY(QFontDatabase::styles(kFamily).contains(QStringLiteral("Bold")));
 }
 
 void WindowFontTest::windowFontResolvesToTheCarriedFamily_data()
@@ -104,6 +111,19 @@ void WindowFontTest::messageBoxUsesTheWindowFont()
     QVERIFY(boxFont.has_value());
     QCOMPARE(*boxFont, window->font());
     QCOMPARE(QFontInfo(*boxFont).family(), kFamily);
+}
+
+// The window is built with its font as the application's (a control that
+// lays its text out before it takes the window's font then loads no other),
+// but the application keeps the desktop's font for the windows of their own
+// that the platform opens.
+void WindowFontTest::tooltipsAndMenusKeepTheDesktopFont()
+{
+    QVERIFY(desktopFont != window->font());
+    QCOMPARE(QApplication::font(), desktopFont);
+    QCOMPARE(QToolTip::font(), desktopFont);
+    QMenu menu(window.get());
+    QCOMPARE(menu.font(), desktopFont);
 }
 
 QTEST_MAIN(WindowFontTest)
