@@ -48,8 +48,9 @@ QString TableName(const IntervalTable& table)
 
 QString TableKeys()
 {
-    return QStringLiteral("Esquerda e Direita leem a linha célula por célula; Ctrl+C copia a tabela; "
-                          "Ctrl+V cola intervalos; Ctrl+Z desfaz e Ctrl+Shift+Z refaz a última alteração dos intervalos.");
+    return QStringLiteral(
+        "Esquerda e Direita leem a linha célula por célula; Ctrl+C copia a tabela; "
+        "Ctrl+V cola intervalos; Ctrl+Z desfaz e Ctrl+Shift+Z refaz a última alteração dos intervalos.");
 }
 
 QString PickedNotice(const Interval& picked)
@@ -60,7 +61,8 @@ QString PickedNotice(const Interval& picked)
 
 QString PastedNotice(int count)
 {
-    return count == 1 ? QStringLiteral("1 intervalo colado.") : QStringLiteral("%1 intervalos colados.").arg(count);
+    return count == 1 ? QStringLiteral("1 intervalo colado.")
+                      : QStringLiteral("%1 intervalos colados.").arg(count);
 }
 
 QString TotalsRowName()
