@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, only those that are missing.
+# Installs the Debian packages the project needs, or those named, only those
+# that are missing.
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,13 @@ packages=(
     # the desktop roads, the start-up benchmark and the screenshot.
     xvfb openbox x11-utils dbus-daemon xdotool imagemagick xclip
     at-spi2-core python3-pyatspi
+    # The packaging check: lintian, and hardening-check from devscripts.
+    lintian devscripts
 )
+# A script that needs only some packages names them (scripts/package.sh).
+if (($# > 0)); then
+    packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do
