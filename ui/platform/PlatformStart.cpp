@@ -1,0 +1,185 @@
+#include "ui/platform/PlatformStart.h"
+
+#include "ui/platform/DisplayCheck.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QString>
+#include <QStringList>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvell::ui {
+namespace {
+
+// A message Qt gave while the application was being created, kept until it
+// is known whether the platform started.
+struct HeldMessage {
+    QtMsgType type;
+    std::optional<std::string> category;
+    QString text;
+};
+
+// What the libraries under Qt write straight to the standard error while the
+// platform starts (libwayland-client's own "error: ..." lines), held in
+// memory: shown when the start succeeds, dropped when the one line replaces it.
+class HeldStandardError {
+public:
+    HeldStandardError()
+        : held_(memfd_create("tarvell-start-stderr", MFD_CLOEXEC)), original_(held_ >= 0 ? dup(2) : -1)
+    {
+        if (original_ >= 0) {
+            std::fflush(stderr);
+            dup2(held_, 2);
+        }
+    }
+    HeldStandardError(const HeldStandardError&) = delete;
+    HeldStandardError& operator=(const HeldStandardError&) = delete;
+    ~HeldStandardError() { release(); }
+
+    // Puts the standard error back, after what was written to it meanwhile.
+    void release()
+    {
+        if (original_ < 0) {
+            return;
+        }
+        std::fflush(stderr);
+        dup2(original_, 2);
+        std::array<char, 4096> buffer{};
+        lseek(held_, 0, SEEK_SET);
+        for (ssize_t count = 0; (count = read(held_, buffer.data(), buffer.size())) > 0;) {
+            if (write(2, buffer.data(), static_cast<std::size_t>(count)) != count) {
+                break;
+            }
+        }
+        close(original_);
+        close(held_);
+        original_ = -1;
+    }
+
+    // Puts the standard error back without what was written to it meanwhile.
+    void drop()
+    {
+        if (original_ >= 0) {
+            dup2(original_, 2);
+            close(original_);
+            close(held_);
+            original_ = -1;
+        }
+    }
+
+private:
+    int held_;
+    int original_;
+};
+
+struct PlatformStartState {
+    DisplayEnvironment environment;
+    QtMessageHandler previous = nullptr;
+    std::vector<HeldMessage> held;
+    HeldStandardError* standardError = nullptr;
+};
+
+PlatformStartState* platformStart = nullptr;
+
+QStringList PlatformPluginFolders()
+{
+    QStringList folders;
+    const QString forced = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!forced.isEmpty()) {
+        folders << forced;
+    }
+    for (const QString& path : QCoreApplication::libraryPaths()) {
+        folders << path + QStringLiteral("/platforms");
+    }
+    return folders;
+}
+
+// As Qt finds a platform plugin: by the keys in each plugin's metadata.
+PluginState InstalledPluginState(const std::string& name)
+{
+    const QString key = QString::fromStdString(name);
+    for (const QString& folder : PlatformPluginFolders()) {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            QPluginLoader loader(dir.filePath(file));
+            const QJsonArray keys = loader.metaData()
+                                        .value(QStringLiteral("MetaData"))
+                                        .toObject()
+                                        .value(QStringLiteral("Keys"))
+                                        .toArray();
+            for (const auto& candidate : keys) {
+                if (candidate.toString().compare(key, Qt::CaseInsensitive) == 0) {
+                    return loader.load() ? PluginState::Present : PluginState::Unusable;
+                }
+            }
+        }
+    }
+    return PluginState::Missing;
+}
+
+void HoldPlatformMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    // Qt's report that no platform plugin could be initialised is its one
+    // fatal message while the application is created.
+    if (type == QtFatalMsg && text.contains(QStringLiteral("platform plugin"))) {
+        const std::string line = NoPlatformMessage(platformStart->environment, InstalledPluginState);
+        platformStart->standardError->drop();
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (type == QtFatalMsg) {
+        platformStart->standardError->release();
+        platformStart->previous(type, context, text);
+        return;
+    }
+    platformStart->held.push_back(
+        HeldMessage{type,
+                    context.category != nullptr ? std::optional<std::string>(context.category) : std::nullopt,
+                    text});
+}
+
+// Messages of a start that succeeded are Qt's to show after all.
+void ReleaseHeldMessages(PlatformStartState& state)
+{
+    qInstallMessageHandler(state.previous);
+    for (const HeldMessage& message : state.held) {
+        const QMessageLogContext context(
+            nullptr, 0, nullptr, message.category.has_value() ? message.category->c_str() : nullptr);
+        state.previous(message.type, context, message.text);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv)
+{
+    PlatformStartState state{ProcessDisplayEnvironment(argc, argv), nullptr, {}};
+    if (const std::optional<std::string> message = NoDisplayMessage(state.environment)) {
+        std::fprintf(stderr, "%s\n", message->c_str());
+        return nullptr;
+    }
+    HeldStandardError standardError;
+    state.standardError = &standardError;
+    platformStart = &state;
+    state.previous = qInstallMessageHandler(HoldPlatformMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    standardError.release();
+    ReleaseHeldMessages(state);
+    platformStart = nullptr;
+    return app;
+}
+
+} // namespace tarvell::ui
