@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# The package on a clean Debian 12, as a new user gets it: a fresh
+# `debootstrap --variant=minbase bookworm` from this machine's Debian mirror,
+# `apt-get install ./tarvell_*.deb` inside it, the program started there on
+# Xvfb (a screenshot in build/clean-install/), and then `apt-get purge
+# --autoremove tarvell`, after which no file of the package is left and the
+# system's files are those it had before. Also: with only the package's
+# dependencies (no recommends), a Wayland socket without Qt's Wayland plugin
+# gives the one line and status 1.
+#
+# Not part of the test command: it downloads a whole system (about 300 MB)
+# and needs root. Run as: scripts/clean-install.sh [path of the .deb]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+if [[ $(id -u) -ne 0 ]]; then
+    echo "scripts/clean-install.sh needs root (debootstrap, chroot)" >&2
+    exit 1
+fi
+"$root/scripts/ensure-packages.sh" debootstrap imagemagick util-linux python3
+
+work="$root/build/clean-install"
+system="$work/system"
+deb=${1:-}
+if [[ -z $deb ]]; then
+    deb=$("$root/scripts/package.sh" | tail -n 1)
+fi
+deb=$(realpath "$deb")
+
+# The first Debian mirror that this machine's apt uses for bookworm itself.
+debian_mirror() {
+    local file
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [[ -f $file ]] || continue
+        awk -v RS= '/Suites:[^\n]*bookworm( |\n|$)/ && !/security/ {
+            if (match($0, /URIs: *[^ \n]+/)) { split(substr($0, RSTART, RLENGTH), f, / +/); print f[2]; exit } }' "$file"
+    done | head -n 1
+    if [[ -f /etc/apt/sources.list ]]; then
+        awk '$1 == "deb" && $3 == "bookworm" { print $2 }' /etc/apt/sources.list
+    fi
+}
+mirror=${MIRROR:-$(debian_mirror | head -n 1)}
+
+cleanup() {
+    umount "$system/proc" 2>/dev/null || true
+    if grep -q " $system/" /proc/mounts; then
+        echo "something is still mounted under $system; not removing it" >&2
+        return
+    fi
+    rm -rf --one-file-system "$system"
+}
+trap cleanup EXIT
+cleanup
+mkdir -p "$work"
+rm -f "$work"/*.png "$work"/*.log
+
+in_system() {
+    unshare --net chroot "$system" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
+        DEBIAN_FRONTEND=noninteractive "$@"
+}
+
+started=$SECONDS
+echo "--- debootstrap --variant=minbase bookworm ($mirror)"
+debootstrap --variant=minbase bookworm "$system" "$mirror" >"$work/debootstrap.log" 2>&1 || {
+    tail -n 20 "$work/debootstrap.log"
+    exit 1
+}
+mount -t proc proc "$system/proc"
+# apt needs the network, which in_system takes away; the rest runs without it.
+chroot "$system" apt-get update -qq
+# What the check itself uses: a display server, window listing, a screenshot.
+chroot "$system" /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    xvfb x11-utils x11-apps >"$work/tools.log" 2>&1
+
+# The system's files, but for the package manager's own state, caches and logs.
+system_files() {
+    (cd "$system" && find . -xdev \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./run -o -path ./tmp \
+        -o -path ./root -o -path ./var/cache -o -path ./var/log -o -path ./var/lib/apt -o -path ./var/lib/dpkg \) \
+        -prune -o -printf '%y %p\n' | LC_ALL=C sort)
+}
+system_files >"$work/files-before.txt"
+
+cp "$deb" "$system/tmp/"
+deb_inside="/tmp/$(basename "$deb")"
+echo "--- apt-get install --no-install-recommends ./$(basename "$deb")"
+chroot "$system" /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb_inside" \
+    >"$work/install-depends.log" 2>&1 || {
+    tail -n 30 "$work/install-depends.log"
+    exit 1
+}
+grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/install-depends.log"
+
+echo "--- a Wayland socket without Qt's Wayland plugin"
+mkdir -m 0700 "$system/tmp/wayland"
+python3 - "$system/tmp/wayland/wayland-test" <<'PY' &
+import socket, sys, time
+listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+listener.bind(sys.argv[1])
+listener.listen(4)
+time.sleep(60)
+PY
+listener=$!
+while [[ ! -S $system/tmp/wayland/wayland-test ]]; do sleep 0.1; done
+status=0
+line=$(in_system XDG_RUNTIME_DIR=/tmp/wayland WAYLAND_DISPLAY=wayland-test tarvell 2>&1) || status=$?
+kill "$listener"
+wait "$listener" 2>/dev/null || true
+expected="Tarvell: no display found (the Qt Wayland platform plugin is not installed (Debian package qt6-wayland); DISPLAY is not set)"
+echo "status $status: $line"
+if [[ $status -ne 1 || $line != "$expected" ]]; then
+    echo "expected status 1 and: $expected" >&2
+    exit 1
+fi
+
+echo "--- apt-get install ./$(basename "$deb") (with its recommends)"
+chroot "$system" /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb_inside" \
+    >"$work/install.log" 2>&1 || {
+    tail -n 30 "$work/install.log"
+    exit 1
+}
+grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/install.log"
+in_system dpkg-query -W -f='${Package} ${Version} ${Status}\n' tarvell qt6-wayland
+in_system dpkg -L tarvell | LC_ALL=C sort >"$work/package-files.txt"
+
+echo "--- the program on Xvfb"
+cat >"$system/tmp/start-tarvell.sh" <<'SH'
+#!/bin/sh
+set -eu
+export XDG_RUNTIME_DIR=/tmp/runtime
+mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
+Xvfb -displayfd 3 -screen 0 640x400x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
+xvfb=$!
+program=""
+trap 'kill $program $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+export DISPLAY=":$(cat /tmp/display)"
+tarvell 2>/tmp/tarvell.err &
+program=$!
+for _ in $(seq 150); do
+    xwininfo -root -tree 2>/dev/null | grep -q '"Tarvell"' && break
+    sleep 0.1
+done
+sleep 1
+xwininfo -root -tree | grep '"Tarvell"' | head -n 1
+xwd -root -silent >/tmp/screen.xwd
+kill "$program"
+wait "$program" || true
+program=""
+SH
+chmod +x "$system/tmp/start-tarvell.sh"
+in_system /tmp/start-tarvell.sh
+convert "xwd:$system/tmp/screen.xwd" "$work/clean-system.png"
+echo "screenshot: $work/clean-system.png"
+if [[ -s $system/tmp/tarvell.err ]]; then
+    echo "the program wrote to its standard error:" >&2
+    cat "$system/tmp/tarvell.err" >&2
+    exit 1
+fi
+rm -rf "$system/tmp/runtime" "$system/tmp/start-tarvell.sh" "$system/tmp/screen.xwd" "$system/tmp/display"
+
+echo "--- apt-get purge --autoremove tarvell"
+in_system apt-get purge -y --autoremove tarvell >"$work/purge.log" 2>&1 || {
+    tail -n 30 "$work/purge.log"
+    exit 1
+}
+grep -E '^[0-9]+ upgraded, [0-9]+ newly installed, [0-9]+ to remove' "$work/purge.log"
+left=0
+if in_system dpkg-query -W tarvell >/dev/null 2>&1; then
+    echo "dpkg still knows tarvell" >&2
+    left=1
+fi
+while read -r path; do
+    [[ $path == /. ]] && continue
+    if [[ -e $system$path || -L $system$path ]] && ! grep -qx "d .$path" "$work/files-before.txt"; then
+        echo "left behind: $path" >&2
+        left=1
+    fi
+done <"$work/package-files.txt"
+system_files >"$work/files-after.txt"
+if ! diff "$work/files-before.txt" "$work/files-after.txt" >"$work/files.diff"; then
+    echo "the system's files differ from before the install:" >&2
+    cat "$work/files.diff" >&2
+    left=1
+fi
+if ((left != 0)); then
+    exit 1
+fi
+echo "nothing is left: the system's files are those it had before the install"
+echo "=== clean install, start and purge: passed in $((SECONDS - started)) s"
