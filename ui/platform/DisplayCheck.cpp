@@ -131,4 +131,17 @@ std::string NoPlatformMessage(const DisplayEnvironment& environment,
     return "Tarvell: no display found (" + causes + ")";
 }
 
+std::string PlatformFailedMessage(const DisplayEnvironment& environment, const std::string& report)
+{
+    const std::vector<std::string> candidates = PlatformCandidates(environment);
+    const std::string platform =
+        candidates.size() == 1 ? "the Qt platform '" + candidates.front() + "'" : "the Qt platform";
+    return "Tarvell: no display found (" + platform + " could not start: " + report + ")";
+}
+
+std::string NoScreenMessage(const std::string& platform)
+{
+    return "Tarvell: no display found (the Qt platform '" + platform + "' has no screen)";
+}
+
 } // namespace tarvell::ui

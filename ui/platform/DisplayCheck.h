@@ -43,4 +43,11 @@ enum class PluginState {
 std::string NoPlatformMessage(const DisplayEnvironment& environment,
                               const std::function<PluginState(const std::string&)>& pluginState);
 
+// The one line to print when a platform ended its own start with a fatal
+// report (its first line given); it names the platform when Qt tried one.
+std::string PlatformFailedMessage(const DisplayEnvironment& environment, const std::string& report);
+
+// The one line to print when the platform started without any screen.
+std::string NoScreenMessage(const std::string& platform);
+
 } // namespace tarvell::ui

@@ -129,21 +129,27 @@ PluginState InstalledPluginState(const std::string& name)
     return PluginState::Missing;
 }
 
+// Ends the program with the one line in place of all that the start wrote.
+[[noreturn]] void EndWithLine(HeldStandardError& standardError, const std::string& line)
+{
+    standardError.drop();
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 void HoldPlatformMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    // Qt's report that no platform plugin could be initialised is its one
-    // fatal message while the application is created.
-    if (type == QtFatalMsg && text.contains(QStringLiteral("platform plugin"))) {
-        const std::string line = NoPlatformMessage(platformStart->environment, InstalledPluginState);
-        platformStart->standardError->drop();
-        std::fprintf(stderr, "%s\n", line.c_str());
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
+    // Every fatal message while the application is created comes from
+    // starting the platform: Qt's report that it could start none of the
+    // plugins it tried, or a plugin's own (eglfs without a DRM device).
     if (type == QtFatalMsg) {
-        platformStart->standardError->release();
-        platformStart->previous(type, context, text);
-        return;
+        const DisplayEnvironment& environment = platformStart->environment;
+        EndWithLine(
+            *platformStart->standardError,
+            text.contains(QStringLiteral("no Qt platform plugin could be initialized"))
+                ? NoPlatformMessage(environment, InstalledPluginState)
+                : PlatformFailedMessage(environment, text.section(QLatin1Char('\n'), 0, 0).toStdString()));
     }
     platformStart->held.push_back(
         HeldMessage{type,
@@ -176,6 +182,11 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv)
     platformStart = &state;
     state.previous = qInstallMessageHandler(HoldPlatformMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
+    // A platform can start without a screen (linuxfb without a frame
+    // buffer), and the window could not be shown.
+    if (QGuiApplication::screens().isEmpty()) {
+        EndWithLine(standardError, NoScreenMessage(QGuiApplication::platformName().toStdString()));
+    }
     standardError.release();
     ReleaseHeldMessages(state);
     platformStart = nullptr;

@@ -168,5 +168,44 @@ INSTANTIATE_TEST_SUITE_P(
             {"xcb"},
             "Tarvell: no display found (the Qt platform plugin 'xcb' is installed but does not load)"}));
 
+struct FailureCase {
+    const char* name;
+    DisplayEnvironment environment;
+    const char* report;
+    const char* line;
+};
+
+std::ostream& operator<<(std::ostream& out, const FailureCase& c)
+{
+    return out << c.name;
+}
+
+class PlatformFailedMessageTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(PlatformFailedMessageTest, NamesThePlatformWhenQtTriedOne)
+{
+    EXPECT_EQ(PlatformFailedMessage(GetParam().environment, GetParam().report), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports,
+    PlatformFailedMessageTest,
+    ::testing::Values(
+        FailureCase{"forced",
+                    {.qpaPlatform = "eglfs"},
+                    "Could not find DRM device!",
+                    "Tarvell: no display found (the Qt platform 'eglfs' could not start: Could not "
+                    "find DRM device!)"},
+        FailureCase{"one of two",
+                    {.waylandDisplay = "wayland-1"},
+                    "EGL error",
+                    "Tarvell: no display found (the Qt platform could not start: EGL error)"}));
+
+TEST(NoScreenMessageTest, NamesThePlatform)
+{
+    EXPECT_EQ(NoScreenMessage("linuxfb"),
+              "Tarvell: no display found (the Qt platform 'linuxfb' has no screen)");
+}
+
 } // namespace
 } // namespace tarvell::ui
