@@ -8,23 +8,26 @@
 # package's dependencies (no recommends, so no Qt Wayland plugin), where a
 # Wayland socket must give the one line and status 1.
 #
-# Not part of the test command: it downloads a whole system (about 300 MB)
-# and needs root. Run as: scripts/clean-install.sh [path of the .deb]
+# With --build-in-fresh-system the package itself is built first in another
+# fresh Debian 12 by scripts/package.sh from a clone of HEAD, which installs
+# there only what building it takes; when the work tree has no changes, that
+# package must be the same to the byte as this machine's build of HEAD.
+#
+# Not part of the test command: it downloads a whole system (about 300 MB,
+# another 500 MB to build) and needs root.
+# Run as: scripts/clean-install.sh [--build-in-fresh-system | path of the .deb]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [[ $(id -u) -ne 0 ]]; then
     echo "scripts/clean-install.sh needs root (debootstrap, chroot)" >&2
     exit 1
 fi
-"$root/scripts/ensure-packages.sh" debootstrap imagemagick util-linux python3
+"$root/scripts/ensure-packages.sh" debootstrap imagemagick util-linux python3 git
 
 work="$root/build/clean-install"
 system="$work/system"
+builder="$work/builder"
 deb=${1:-}
-if [[ -z $deb ]]; then
-    deb=$("$root/scripts/package.sh" | tail -n 1)
-fi
-deb=$(realpath "$deb")
 
 # The first Debian mirror that this machine's apt uses for bookworm itself.
 debian_mirror() {
@@ -40,33 +43,75 @@ debian_mirror() {
 }
 mirror=${MIRROR:-$(debian_mirror | head -n 1)}
 
-cleanup() {
-    umount "$system/proc" 2>/dev/null || true
-    if grep -q " $system/" /proc/mounts; then
-        echo "something is still mounted under $system; not removing it" >&2
+# Unmounts and removes a system folder; never while anything is mounted in it.
+remove_system() {
+    umount "$1/proc" 2>/dev/null || true
+    if grep -q " $1/" /proc/mounts; then
+        echo "something is still mounted under $1; not removing it" >&2
         return
     fi
-    rm -rf --one-file-system "$system"
+    rm -rf --one-file-system "$1"
+}
+cleanup() {
+    remove_system "$system"
+    remove_system "$builder"
 }
 trap cleanup EXIT
 cleanup
 mkdir -p "$work"
-rm -f "$work"/*.png "$work"/*.log
+rm -f "$work"/*.png "$work"/*.log "$work"/*.deb
+
+# A fresh Debian 12 in the folder given, with /proc and the package lists.
+new_system() {
+    echo "--- debootstrap --variant=minbase bookworm $1 ($mirror)"
+    debootstrap --variant=minbase bookworm "$1" "$mirror" >"$work/debootstrap-$(basename "$1").log" 2>&1 || {
+        tail -n 20 "$work/debootstrap-$(basename "$1").log"
+        exit 1
+    }
+    mount -t proc proc "$1/proc"
+    chroot "$1" apt-get update -qq
+}
+
+started=$SECONDS
+if [[ $deb == --build-in-fresh-system ]]; then
+    commit=$(git -C "$root" rev-parse HEAD)
+    new_system "$builder"
+    git clone -q --no-checkout "$root" "$builder/root/tarvell"
+    git -C "$builder/root/tarvell" checkout -q --detach "$commit"
+    echo "--- scripts/package.sh in the fresh system, from $commit"
+    chroot "$builder" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
+        DEBIAN_FRONTEND=noninteractive ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
+        /root/tarvell/scripts/package.sh >"$work/build-in-fresh-system.log" 2>&1 || {
+        tail -n 30 "$work/build-in-fresh-system.log"
+        exit 1
+    }
+    grep '^Installing:' "$work/build-in-fresh-system.log"
+    cp "$builder"/root/tarvell/build/package/tarvell_*.deb "$work/"
+    remove_system "$builder"
+    deb=$(echo "$work"/tarvell_*.deb)
+    sha256sum "$deb"
+    if [[ -z $(git -C "$root" status --porcelain --untracked-files=no) ]]; then
+        here=$("$root/scripts/package.sh" | tail -n 1)
+        if ! cmp "$deb" "$here"; then
+            echo "the fresh system built other bytes than this machine ($here)" >&2
+            exit 1
+        fi
+        echo "the same bytes as this machine's build of $commit"
+    else
+        echo "the work tree has changes, so this machine's build is not compared"
+    fi
+elif [[ -z $deb ]]; then
+    deb=$("$root/scripts/package.sh" | tail -n 1)
+fi
+deb=$(realpath "$deb")
 
 in_system() {
     unshare --net chroot "$system" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
         DEBIAN_FRONTEND=noninteractive "$@"
 }
 
-started=$SECONDS
-echo "--- debootstrap --variant=minbase bookworm ($mirror)"
-debootstrap --variant=minbase bookworm "$system" "$mirror" >"$work/debootstrap.log" 2>&1 || {
-    tail -n 20 "$work/debootstrap.log"
-    exit 1
-}
-mount -t proc proc "$system/proc"
+new_system "$system"
 # apt needs the network, which in_system takes away; the rest runs without it.
-chroot "$system" apt-get update -qq
 # What the check itself uses: a display server, window listing, a screenshot.
 chroot "$system" /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     xvfb x11-utils x11-apps >"$work/tools.log" 2>&1
