@@ -1,6 +1,7 @@
 #include "ui/platform/PlatformStart.h"
 
 #include "ui/platform/DisplayCheck.h"
+#include "ui/platform/HeldStandardError.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,10 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -29,59 +26,6 @@ struct HeldMessage {
     QtMsgType type;
     std::optional<std::string> category;
     QString text;
-};
-
-// What the libraries under Qt write straight to the standard error while the
-// platform starts (libwayland-client's own "error: ..." lines), held in
-// memory: shown when the start succeeds, dropped when the one line replaces it.
-class HeldStandardError {
-public:
-    HeldStandardError()
-        : held_(memfd_create("tarvell-start-stderr", MFD_CLOEXEC)), original_(held_ >= 0 ? dup(2) : -1)
-    {
-        if (original_ >= 0) {
-            std::fflush(stderr);
-            dup2(held_, 2);
-        }
-    }
-    HeldStandardError(const HeldStandardError&) = delete;
-    HeldStandardError& operator=(const HeldStandardError&) = delete;
-    ~HeldStandardError() { release(); }
-
-    // Puts the standard error back, after what was written to it meanwhile.
-    void release()
-    {
-        if (original_ < 0) {
-            return;
-        }
-        std::fflush(stderr);
-        dup2(original_, 2);
-        std::array<char, 4096> buffer{};
-        lseek(held_, 0, SEEK_SET);
-        for (ssize_t count = 0; (count = read(held_, buffer.data(), buffer.size())) > 0;) {
-            if (write(2, buffer.data(), static_cast<std::size_t>(count)) != count) {
-                break;
-            }
-        }
-        close(original_);
-        close(held_);
-        original_ = -1;
-    }
-
-    // Puts the standard error back without what was written to it meanwhile.
-    void drop()
-    {
-        if (original_ >= 0) {
-            dup2(original_, 2);
-            close(original_);
-            close(held_);
-            original_ = -1;
-        }
-    }
-
-private:
-    int held_;
-    int original_;
 };
 
 struct PlatformStartState {
