@@ -10,7 +10,13 @@ namespace tarvell::ui {
 
 HeldStandardError::HeldStandardError() : held_(memfd_create("tarvell-held-stderr", MFD_CLOEXEC))
 {
-    if (held_ < 0) {
+    // A process started with its standard error closed gets the memory file
+    // as that descriptor, and then there is nothing to hold.
+    if (held_ <= STDERR_FILENO) {
+        if (held_ >= 0) {
+            close(held_);
+        }
+        held_ = -1;
         return;
     }
     original_ = dup(STDERR_FILENO);

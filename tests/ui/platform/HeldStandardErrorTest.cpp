@@ -16,19 +16,19 @@ namespace {
 // what reaches it can be read back.
 class StandardErrorCapture {
 public:
-    StandardErrorCapture() : file_(memfd_create("stderr-capture", 0)), saved_(dup(STDERR_FILENO))
+    StandardErrorCapture() : file(memfd_create("stderr-capture", 0)), saved(dup(STDERR_FILENO))
     {
         std::fflush(stderr);
-        dup2(file_, STDERR_FILENO);
+        dup2(file, STDERR_FILENO);
     }
     StandardErrorCapture(const StandardErrorCapture&) = delete;
     StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
     ~StandardErrorCapture()
     {
         std::fflush(stderr);
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-        close(file_);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        close(file);
     }
 
     std::string text() const
@@ -37,7 +37,7 @@ public:
         std::string text;
         std::array<char, 256> buffer{};
         for (off_t offset = 0;;) {
-            const ssize_t count = pread(file_, buffer.data(), buffer.size(), offset);
+            const ssize_t count = pread(file, buffer.data(), buffer.size(), offset);
             if (count <= 0) {
                 return text;
             }
@@ -47,8 +47,8 @@ public:
     }
 
 private:
-    int file_;
-    int saved_;
+    int file;
+    int saved;
 };
 
 // Both ways a library writes: through stdio and straight to the descriptor.
