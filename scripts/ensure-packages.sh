@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, only those that are missing.
+# Installs the Debian packages the project needs, or those named, only those
+# that are missing.
 set -euo pipefail
 
 packages=(
@@ -29,7 +30,13 @@ packages=(
     # Start-up in instructions (bench/startup/measure.sh --instructions):
     # callgrind's count hardly moves from run to run, where the clock does.
     valgrind
+    # The packaging check: lintian, and hardening-check from devscripts.
+    lintian devscripts
 )
+# A script that needs only some packages names them (scripts/package.sh).
+if (($# > 0)); then
+    packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,12 +1,29 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the program: build/package/tarvell_<version>_<arch>.deb.
 # Install it with `sudo apt-get install ./build/package/tarvell_*.deb`, which
-# also brings in the Qt libraries and the font it needs.
+# also brings in the Qt libraries it links (the font is compiled into the
+# program, so it needs none installed).
+#
+# The package is the same to the byte for the same commit, wherever it is
+# built: SOURCE_DATE_EPOCH is the last commit's time unless it is set.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/ensure-packages.sh"
+# Only what building the package takes: the compiler and CMake, Qt's
+# development files, and dpkg-dev for dpkg-shlibdeps and dpkg-deb.
+"$root/scripts/ensure-packages.sh" cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev dpkg-dev git
 cd "$root"
+if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
+    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+fi
+export SOURCE_DATE_EPOCH
 source "$root/scripts/preset.sh"
 configure_preset package
-cmake --build --preset package -j "$(nproc)"
-(cd "$root/build/package" && cpack -G DEB)
+# rcc writes the time into the compiled-in resources, but nothing tells ninja
+# that the time changed: a build for another commit makes them anew.
+stamp="$root/build/package/source-date-epoch"
+if [[ $(cat "$stamp" 2>/dev/null) != "$SOURCE_DATE_EPOCH" ]]; then
+    find "$root/build/package" -name 'qrc_*.cpp' -delete
+    echo "$SOURCE_DATE_EPOCH" >"$stamp"
+fi
+cmake --build --preset package -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+"$root/packaging/make-deb.sh" "$root/build/package" "$root/build/package"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Everything CI runs: the build with warnings as errors and every test; the
-# format and lint checks; the Release program; every test again under
-# AddressSanitizer and UndefinedBehaviorSanitizer; a short run of every fuzz
-# target; the desktop roads through the Release program on a display of its
-# own, on X11 and again on Wayland, the roads between it and the real
-# LibreOffice Calc, and the screen-reader roads, the same program read aloud
-# by Orca. Any failure, sanitizer report or broken fuzz invariant ends it
-# with a failure.
+# format and lint checks; the Release program; the Debian package of the
+# last commit, built twice alike and checked by lintian and hardening-check;
+# every test again under AddressSanitizer and UndefinedBehaviorSanitizer; a
+# short run of every fuzz target; the desktop roads through the Release
+# program on a display of its own, on X11 and again on Wayland, the roads
+# between it and the real LibreOffice Calc, and the screen-reader roads, the
+# same program read aloud by Orca. Any failure, sanitizer report or broken
+# fuzz invariant ends it with a failure.
 #
 # The lint step reads only the test build's compile database and generated
 # sources, and is the longest step, so it runs beside the builds and tests
@@ -66,6 +67,7 @@ finish_beside() {
 step "Build and tests (build/test)" normal.sh
 start_beside "Format and lint" lint.sh
 step "Release program (build/release)" release.sh
+step "Debian package: two clones alike, lintian, hardening-check (build/package-check)" package.sh
 step "Sanitizer build and tests (build/asan)" sanitized.sh
 step "Fuzz targets, short run (build/fuzz)" fuzz-smoke.sh
 finish_beside

@@ -1,16 +1,19 @@
 #include "ui/app/ApplicationSetUp.h"
 #include "ui/platform/FirstPaintProbe.h"
+#include "ui/platform/PlatformStart.h"
 #include "ui/window/unTarvell.h"
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char* argv[])
 {
-    if (!tarvell::ui::FindDisplay(argc, argv)) {
+    const std::unique_ptr<QApplication> app = tarvell::ui::StartApplication(argc, argv);
+    if (app == nullptr) {
         return 1;
     }
-    QApplication app(argc, argv);
-    tarvell::ui::SetUpApplication(app);
+    tarvell::ui::SetUpApplication(*app);
     tarvell::ui::InstallFirstPaintProbeIfAsked();
 
     tarvell::ui::TfrmTarvell window;

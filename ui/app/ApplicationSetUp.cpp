@@ -3,47 +3,12 @@
 #include "ui/app/AfterFirstPaint.h"
 #include "ui/fonts/ApplicationFonts.h"
 #include "ui/pictures/Pictures.h"
-#include "ui/platform/DisplayCheck.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/TarvellStyle.h"
 
 #include <QApplication>
 
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
-#include <string>
-#include <string_view>
-
 namespace tarvell::ui {
-namespace {
-
-bool HasPlatformArgument(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument(argv[i]);
-        if (argument == "-platform" || argument == "--platform") {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-bool FindDisplay(int argc, char** argv)
-{
-    const std::optional<std::string> message = NoDisplayMessage(DisplayEnvironment{
-        std::getenv("QT_QPA_PLATFORM"),
-        std::getenv("DISPLAY"),
-        std::getenv("WAYLAND_DISPLAY"),
-        HasPlatformArgument(argc, argv),
-    });
-    if (message.has_value()) {
-        std::fprintf(stderr, "%s\n", message->c_str());
-    }
-    return !message.has_value();
-}
 
 void SetUpApplication(QApplication& app)
 {

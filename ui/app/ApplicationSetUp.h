@@ -9,8 +9,4 @@ namespace tarvell::ui {
 // that drive the window both start from here.
 void SetUpApplication(QApplication& app);
 
-// Whether Qt will find a display to show the window on; when not, says so in
-// one line on the standard error. Call before the QApplication exists.
-bool FindDisplay(int argc, char** argv);
-
 } // namespace tarvell::ui
