@@ -8,7 +8,10 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -275,6 +278,14 @@ void AccessibleWindowTest::resultsReachTheFocusedControl()
     WindowHarness::Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCoreApplication::processEvents();
     QCOMPARE(recorder.Spoken().last(), QStringLiteral("Refeito. ") + centesimal);
+
+    // A paste leaves the focus where it is, and says how many intervals came in.
+    QGuiApplication::clipboard()->setText(QStringLiteral("08:00 12:00 13:00 17:00\n"));
+    WindowHarness::Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.Spoken().last(),
+             QStringLiteral(
+                 "2 intervalos colados. 3 intervalos; totais: diurno 10.00, noturno 01.50, total 11.50."));
 }
 
 void AccessibleWindowTest::aPickSaysWhereTheIntervalWent()
