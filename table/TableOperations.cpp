@@ -10,9 +10,9 @@ namespace tarvell {
 
 // Below every row whose pair is not greater than start..end. The interval rows
 // are always sorted (only InsertInterval and InsertIntervals add rows, both in
-// sorted place, and nothing reorders them), so halving the range finds the row that a scan from the last
-// interval row upward stops below, in a few dozen comparisons however long
-// the table is.
+// sorted place, and nothing reorders them), so halving the range finds the
+// row that a scan from the last interval row upward stops below, in a few
+// dozen comparisons however long the table is.
 int InsertionRow(const IntervalTable& table, std::string_view start, std::string_view end)
 {
     int low = 1;                     // first row that may be greater

@@ -28,7 +28,7 @@ from com.sun.star.connection import NoConnectException  # noqa: E402
 from com.sun.star.lang import Locale  # noqa: E402
 from com.sun.star.util.NumberFormat import TIME  # noqa: E402
 
-from window_driver import DriveFailure, RunningProgram, click_at, press, wait_for
+from window_driver import DriveFailure, RunningProgram, click_at, clipboard, press, screenshot_of_road, wait_for
 
 CALC_START_SECONDS = 60.0
 HEADER = ["Inicio", "Fim", "Diurno", "Noturno", "Total"]
@@ -69,12 +69,6 @@ def set_clipboard(text):
     # xclip serves the selection from the background until another program
     # takes it; it belongs to this session and goes with it.
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(), check=True)
-
-
-def clipboard(target=None):
-    command = ["xclip", "-o", "-selection", "clipboard"] + (["-t", target] if target else [])
-    result = subprocess.run(command, capture_output=True, text=True)
-    return result.stdout if result.returncode == 0 else None
 
 
 def windows_named(pattern):
@@ -344,12 +338,6 @@ def copy_from_calc(program_path, calc):
         program.kill()
 
 
-def screenshot(directory, name):
-    path = os.path.join(directory, f"calc-{name}.png")
-    subprocess.run(["import", "-window", "root", path], check=False)
-    return path
-
-
 def run_locale(locale, program_path, screenshot_dir):
     started = time.monotonic()
     calc = None
@@ -361,7 +349,7 @@ def run_locale(locale, program_path, screenshot_dir):
     except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
         if not isinstance(failure, DriveFailure):
             traceback.print_exc()
-        path = screenshot(screenshot_dir, locale)
+        path = screenshot_of_road(screenshot_dir, f"calc-{locale}")
         print(f"FAILED Calc road {locale}: {failure}\n       screenshot: {path}", flush=True)
         return False
     finally:

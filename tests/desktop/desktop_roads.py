@@ -31,7 +31,7 @@ from window_driver import (
     clipboard,
     holds_within,
     press,
-    screenshot,
+    screenshot_of_road,
     type_text,
     wait_for,
 )
@@ -305,12 +305,6 @@ def undo_redo_and_copy(program):
         raise DriveFailure(f"the copied rows as HTML: read {html!r}")
 
 
-def screenshot_of_road(directory, name):
-    path = os.path.join(directory, f"desktop-{name}.png")
-    screenshot(path)
-    return path
-
-
 def run_road(name, function, program_path, screenshot_dir):
     started = time.monotonic()
     program = None
@@ -321,7 +315,7 @@ def run_road(name, function, program_path, screenshot_dir):
     except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
         if not isinstance(failure, DriveFailure):
             traceback.print_exc()
-        path = screenshot_of_road(screenshot_dir, name)
+        path = screenshot_of_road(screenshot_dir, f"desktop-{name}")
         focus = ""
         if program is not None and program.process.poll() is None:
             try:

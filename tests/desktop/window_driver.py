@@ -156,6 +156,13 @@ def screenshot(path):
     subprocess.run(command, check=False)
 
 
+def screenshot_of_road(directory, name):
+    """The whole screen into `name`.png in `directory`, for a failed road; its path."""
+    path = os.path.join(directory, f"{name}.png")
+    screenshot(path)
+    return path
+
+
 def clipboard(target=None):
     """The clipboard's text as the given type (default plain text), None when there is none."""
     if ON_WAYLAND:

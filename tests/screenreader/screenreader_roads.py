@@ -25,6 +25,7 @@ from window_driver import (  # noqa: E402
     DriveFailure,
     RunningProgram,
     press,
+    screenshot_of_road,
     type_text,
     wait_for,
 )
@@ -371,12 +372,6 @@ def typing_like_a_line_edit(r):
     r.hear_only("Backspace in the start field", ["backspace", "0"])
 
 
-def screenshot(directory, name):
-    path = os.path.join(directory, f"screenreader-{name}.png")
-    subprocess.run(["import", "-window", "root", path], check=False)
-    return path
-
-
 def run_road(name, function, program_path, log_dir, speech):
     started = time.monotonic()
     current = None
@@ -387,7 +382,7 @@ def run_road(name, function, program_path, log_dir, speech):
     except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
         if not isinstance(failure, DriveFailure):
             traceback.print_exc()
-        path = screenshot(log_dir, name)
+        path = screenshot_of_road(log_dir, f"screenreader-{name}")
         print(f"FAILED road {name}: {failure}\n       screenshot: {path}", flush=True)
         return False
     finally:

@@ -127,7 +127,6 @@ QPalette::ColorGroup GroupOf(const ClockTimeField& field)
     return field.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
 }
 
-// The focus the field had comes back with its window: caret and selection stay.
 using FilledPositions = std::array<bool, ClockFieldEditor::kLength>;
 
 FilledPositions FilledPositionsOf(const ClockFieldEditor& editor)
@@ -139,6 +138,7 @@ FilledPositions FilledPositionsOf(const ClockFieldEditor& editor)
     return filled;
 }
 
+// The focus the field had comes back with its window: caret and selection stay.
 bool IsFocusComingBack(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
