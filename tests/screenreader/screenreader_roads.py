@@ -34,9 +34,16 @@ ORCA_START_SECONDS = 60.0
 SPEECH_SECONDS = 8.0
 # How long Orca must stay quiet before what it said is taken as complete.
 QUIET_SECONDS = 0.8
+# How long Orca's log must stand still before Orca is taken to be idle, with
+# every event it was sent handled.
+IDLE_SECONDS = 0.3
 
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\[?\{.*\}\]?\s*$")
 KEY_NOT_CLAIMED = re.compile(r'^QSpiApplication::keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply"')
+# When one key times out, Qt hands every key still waiting to the program at
+# once; the screen reader's late answers for those keys then find Qt's queue
+# empty, and Qt says so with this line.
+LATE_KEY_ANSWER = re.compile(r"^QSpiApplication::notifyKeyboardListenerCallback with no queued key called$")
 
 # What Orca says, under pt_BR.UTF-8, as it speaks it.
 START_FIELD = ["Início texto.", "00:00 selecionado."]
@@ -69,6 +76,7 @@ class SpeechLog:
         self.spoken = []
         self._mark = 0
         self._last_heard = time.monotonic()
+        self._last_logged = time.monotonic()
 
     def _read(self):
         try:
@@ -78,6 +86,8 @@ class SpeechLog:
         except FileNotFoundError:
             return
         self._offset += len(data)
+        if data:
+            self._last_logged = time.monotonic()
         lines = (self._partial + data.decode("utf-8", "replace")).split("\n")
         self._partial = lines.pop()
         for line in lines:
@@ -126,6 +136,16 @@ class SpeechLog:
             raise DriveFailure(f"Orca {what}: expected only {utterances}, heard {heard}")
         self.mark()
 
+    def wait_idle(self):
+        """Waits until Orca has handled every event sent so far: it logs each
+        one as it handles it."""
+
+        def probe():
+            self._read()
+            return time.monotonic() - self._last_logged > IDLE_SECONDS, "still logging"
+
+        wait_for("Orca to handle its events", probe, SPEECH_SECONDS)
+
     def wait_ready(self):
         wait_for("Orca to start", lambda: ("Leitor de tela ativado." in self.since_mark(), self.since_mark()), ORCA_START_SECONDS)
         self.mark()
@@ -146,11 +166,17 @@ class Road:
     def type(self, text):
         type_text(text)
 
+    # Each hearing ends when Orca is idle, as a user who listens to the end
+    # before the next key: Orca tells a selection deleted or left only when
+    # it has taken in the field's focus and selection, which on a busy
+    # machine it may do after it has spoken the focus.
     def hear(self, what, utterances, seconds=SPEECH_SECONDS):
         self.speech.expect(what, utterances, seconds)
+        self.speech.wait_idle()
 
     def hear_only(self, what, utterances):
         self.speech.expect_only(what, utterances)
+        self.speech.wait_idle()
 
     def focus(self, expected):
         wait_for(f"the focus on {expected}", lambda: (self.program.focused() == expected, self.program.focused()))
@@ -180,7 +206,8 @@ class Road:
         ("qt.accessibility.atspi: ValueChanged event and no ValueInterface")
         above all. Qt's complaint that the screen reader did not claim a key
         within its 100 ms is no fault of the program's (Qt then hands the key
-        to the program itself), and on a loaded machine it comes with most keys."""
+        to the program itself), and on a loaded machine it comes with most keys;
+        nor is the screen reader's late answer that follows such a timeout."""
         self.program.click_button(CLOSE_BUTTON_NAME)
         try:
             code = self.program.process.wait(timeout=SPEECH_SECONDS)
@@ -188,12 +215,25 @@ class Road:
             raise DriveFailure("the window did not close on the Close button") from timeout
         if code != 0:
             raise DriveFailure(f"the program ended with code {code}")
-        written = [line for line in self.program.stderr().splitlines() if not KEY_NOT_CLAIMED.search(line)]
+        written = lines_not_from_key_timeouts(self.program.stderr().splitlines())
         if written:
             raise DriveFailure(f"the program wrote to stderr: {written}")
 
     def kill(self):
         self.program.kill()
+
+
+def lines_not_from_key_timeouts(lines):
+    """The program's stderr lines less Qt's notes on keys the screen reader
+    answered too late; a late answer counts as such only after a timeout."""
+    written = []
+    timed_out = False
+    for line in lines:
+        if KEY_NOT_CLAIMED.search(line):
+            timed_out = True
+        elif not (timed_out and LATE_KEY_ANSWER.search(line)):
+            written.append(line)
+    return written
 
 
 ROADS = {}
