@@ -303,8 +303,20 @@ class RunningProgram:
         return [table.getColumnHeader(col).name for col in range(table.nColumns)]
 
     def rows(self):
-        table = self.table()
-        return [[table.getAccessibleAt(row, col).name for col in range(table.nColumns)] for row in range(table.nRows)]
+        """The cells' texts, row by row. A table that changes while it is read
+        (a cell gone between the count of rows and its reading) is read again."""
+
+        def reading():
+            table = self.table()
+            rows = []
+            for row in range(table.nRows):
+                cells = [table.getAccessibleAt(row, col) for col in range(table.nColumns)]
+                if None in cells:
+                    return False, "a cell went away while the table was read"
+                rows.append([cell.name for cell in cells])
+            return True, rows
+
+        return wait_for("a whole reading of the table", reading)
 
     def row_centre(self, row):
         return self.centre_of(self.table().getAccessibleAt(row, 0))
