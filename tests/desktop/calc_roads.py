@@ -21,14 +21,13 @@ import subprocess
 import sys
 import tempfile
 import time
-import traceback
 
 import uno  # noqa: E402 - from python3-uno, for the system python
 from com.sun.star.connection import NoConnectException  # noqa: E402
 from com.sun.star.lang import Locale  # noqa: E402
 from com.sun.star.util.NumberFormat import TIME  # noqa: E402
 
-from window_driver import DriveFailure, RunningProgram, click_at, clipboard, press, screenshot_of_road, wait_for
+from window_driver import DriveFailure, RunningProgram, click_at, clipboard, press, print_tally, report_road, wait_for
 
 CALC_START_SECONDS = 60.0
 HEADER = ["Inicio", "Fim", "Diurno", "Noturno", "Total"]
@@ -339,24 +338,21 @@ def copy_from_calc(program_path, calc):
 
 
 def run_locale(locale, program_path, screenshot_dir):
-    started = time.monotonic()
     calc = None
-    try:
+
+    def road():
+        nonlocal calc
+        started = time.monotonic()
         calc = Calc(locale)
         print(f"Calc {locale} up after {time.monotonic() - started:.1f} s", flush=True)
         copy_into_calc(program_path, calc)
         copy_from_calc(program_path, calc)
-    except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
-        if not isinstance(failure, DriveFailure):
-            traceback.print_exc()
-        path = screenshot_of_road(screenshot_dir, f"calc-{locale}")
-        print(f"FAILED Calc road {locale}: {failure}\n       screenshot: {path}", flush=True)
-        return False
+
+    try:
+        return report_road(f"Calc road {locale}", screenshot_dir, f"calc-{locale}", road)
     finally:
         if calc is not None:
             calc.close()
-    print(f"passed Calc road {locale} ({time.monotonic() - started:.1f} s)", flush=True)
-    return True
 
 
 def main(arguments):
@@ -366,9 +362,7 @@ def main(arguments):
     program_path, screenshot_dir = arguments[0], arguments[1]
     locales = arguments[2:] or ["pt-BR", "en-US"]
     os.makedirs(screenshot_dir, exist_ok=True)
-    results = [run_locale(locale, program_path, screenshot_dir) for locale in locales]
-    print(f"{sum(results)} passed, {len(results) - sum(results)} failed")
-    return 0 if all(results) else 1
+    return print_tally([run_locale(locale, program_path, screenshot_dir) for locale in locales])
 
 
 if __name__ == "__main__":

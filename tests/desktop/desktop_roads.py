@@ -11,10 +11,7 @@ manager, as tests/desktop/run.sh sets them up, or WAYLAND_DISPLAY of sway, as
 tests/desktop/run-wayland.sh does.
 """
 
-import os
 import sys
-import time
-import traceback
 
 from window_driver import (
     ADD_BUTTON,
@@ -27,11 +24,13 @@ from window_driver import (
     DriveFailure,
     RunningProgram,
     add_by_keys,
+    clear_screenshots,
     click_at,
     clipboard,
     holds_within,
     press,
-    screenshot_of_road,
+    print_tally,
+    report_road,
     type_text,
     wait_for,
 )
@@ -306,16 +305,16 @@ def undo_redo_and_copy(program):
 
 
 def run_road(name, function, program_path, screenshot_dir):
-    started = time.monotonic()
     program = None
-    try:
+
+    def road():
+        nonlocal program
         program = RunningProgram(program_path)
         function(program)
         program.close()
-    except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
-        if not isinstance(failure, DriveFailure):
-            traceback.print_exc()
-        path = screenshot_of_road(screenshot_dir, f"desktop-{name}")
+
+    def details():
+        """Where the window stood and what the program wrote, read before it is killed."""
         focus = ""
         if program is not None and program.process.poll() is None:
             try:
@@ -323,14 +322,13 @@ def run_road(name, function, program_path, screenshot_dir):
             except Exception as unreadable:  # noqa: BLE001 - only for the report
                 focus = f"; the window could not be read ({unreadable})"
         written = program.stderr() if program is not None else ""
-        stderr = f"\n       the program's stderr: {written!r}" if written else ""
-        print(f"FAILED road {name}: {failure}{focus}\n       screenshot: {path}{stderr}", flush=True)
-        return False
+        return focus + (f"\n       the program's stderr: {written!r}" if written else "")
+
+    try:
+        return report_road(f"road {name}", screenshot_dir, f"desktop-{name}", road, details)
     finally:
         if program is not None:
             program.kill()
-    print(f"passed road {name} ({time.monotonic() - started:.1f} s)", flush=True)
-    return True
 
 
 def main(arguments):
@@ -345,14 +343,8 @@ def main(arguments):
             print(f"no such road: {', '.join(unknown)}", file=sys.stderr)
             return 2
         roads = {name: ROADS[name] for name in wanted}
-    os.makedirs(screenshot_dir, exist_ok=True)
-    for old in os.listdir(screenshot_dir):
-        if old.startswith("desktop-") and old.endswith(".png"):
-            os.remove(os.path.join(screenshot_dir, old))
-    results = [run_road(name, function, program_path, screenshot_dir) for name, function in roads.items()]
-    passed = sum(results)
-    print(f"{passed} passed, {len(results) - passed} failed")
-    return 0 if all(results) else 1
+    clear_screenshots(screenshot_dir, "desktop-")
+    return print_tally([run_road(name, function, program_path, screenshot_dir) for name, function in roads.items()])
 
 
 if __name__ == "__main__":

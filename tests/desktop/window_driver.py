@@ -17,6 +17,7 @@ import os
 import subprocess
 import tempfile
 import time
+import traceback
 
 import gi
 
@@ -161,6 +162,38 @@ def screenshot_of_road(directory, name):
     path = os.path.join(directory, f"{name}.png")
     screenshot(path)
     return path
+
+
+def report_road(label, directory, screenshot_name, road, details=lambda: ""):
+    """Runs road() and prints "passed LABEL (N s)", or "FAILED LABEL: why" with
+    details() and a screenshot of the screen as the failure left it; whether
+    it passed. A failure that is not a DriveFailure also gets its traceback."""
+    started = time.monotonic()
+    try:
+        road()
+    except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
+        if not isinstance(failure, DriveFailure):
+            traceback.print_exc()
+        path = screenshot_of_road(directory, screenshot_name)
+        print(f"FAILED {label}: {failure}{details()}\n       screenshot: {path}", flush=True)
+        return False
+    print(f"passed {label} ({time.monotonic() - started:.1f} s)", flush=True)
+    return True
+
+
+def clear_screenshots(directory, prefix):
+    """Makes `directory` and takes out the screenshots an earlier run left there."""
+    os.makedirs(directory, exist_ok=True)
+    for old in os.listdir(directory):
+        if old.startswith(prefix) and old.endswith(".png"):
+            os.remove(os.path.join(directory, old))
+
+
+def print_tally(results):
+    """Prints how many roads passed and failed; the exit status for them."""
+    passed = sum(results)
+    print(f"{passed} passed, {len(results) - passed} failed")
+    return 0 if all(results) else 1
 
 
 def clipboard(target=None):

@@ -16,7 +16,6 @@ import re
 import subprocess
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
@@ -24,8 +23,10 @@ from window_driver import (  # noqa: E402
     CLOSE_BUTTON as CLOSE_BUTTON_NAME,
     DriveFailure,
     RunningProgram,
+    clear_screenshots,
     press,
-    screenshot_of_road,
+    print_tally,
+    report_road,
     type_text,
     wait_for,
 )
@@ -413,23 +414,19 @@ def typing_like_a_line_edit(r):
 
 
 def run_road(name, function, program_path, log_dir, speech):
-    started = time.monotonic()
     current = None
-    try:
+
+    def road():
+        nonlocal current
         current = Road(program_path, speech)
         function(current)
         current.finish()
-    except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
-        if not isinstance(failure, DriveFailure):
-            traceback.print_exc()
-        path = screenshot_of_road(log_dir, f"screenreader-{name}")
-        print(f"FAILED road {name}: {failure}\n       screenshot: {path}", flush=True)
-        return False
+
+    try:
+        return report_road(f"road {name}", log_dir, f"screenreader-{name}", road)
     finally:
         if current is not None:
             current.kill()
-    print(f"passed road {name} ({time.monotonic() - started:.1f} s)", flush=True)
-    return True
 
 
 def main(arguments):
@@ -442,20 +439,14 @@ def main(arguments):
         print(f"no such road: {', '.join(unknown)}", file=sys.stderr)
         return 2
     roads = {name: ROADS[name] for name in wanted} if wanted else dict(ROADS)
-    os.makedirs(log_dir, exist_ok=True)
-    for old in os.listdir(log_dir):
-        if old.startswith("screenreader-") and old.endswith(".png"):
-            os.remove(os.path.join(log_dir, old))
+    clear_screenshots(log_dir, "screenreader-")
     speech = SpeechLog(speech_path)
     try:
         speech.wait_ready()
     except DriveFailure as failure:
         print(f"FAILED: {failure}", flush=True)
         return 1
-    results = [run_road(name, function, program_path, log_dir, speech) for name, function in roads.items()]
-    passed = sum(results)
-    print(f"{passed} passed, {len(results) - passed} failed")
-    return 0 if all(results) else 1
+    return print_tally([run_road(name, function, program_path, log_dir, speech) for name, function in roads.items()])
 
 
 if __name__ == "__main__":
