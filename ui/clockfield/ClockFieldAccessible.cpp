@@ -6,8 +6,6 @@
 
 #include <QAccessible>
 
-#include <algorithm>
-
 namespace tarvell::ui {
 
 void InstallClockFieldAccessibility()
@@ -17,33 +15,15 @@ void InstallClockFieldAccessibility()
 
 // Only the characters that changed, as a stock line edit tells them: a screen
 // reader would read a change of the whole text as text put there by the
-// program. The user's edit widens it to the positions it touched (coverStart
-// to coverEnd), even where a digit stays as it was.
+// program.
 void NotifyClockFieldText(
-    ClockTimeField* field, const QString& before, const QString& after, int coverStart, int coverEnd)
+    ClockTimeField* field, const QString& before, const QString& after, int first, int end)
 {
-    const int length = static_cast<int>(std::min(before.size(), after.size()));
-    int first = 0;
-    while (first < length && before[first] == after[first]) {
-        ++first;
-    }
-    int tail = 0;
-    while (tail < length - first && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
-        ++tail;
-    }
-    if (coverStart < coverEnd && first == length) {
-        first = coverStart;
-        tail = length - coverEnd;
-    } else if (coverStart < coverEnd) {
-        first = std::min(first, coverStart);
-        tail = std::max(0, std::min(tail, length - coverEnd));
-    }
-    const QString removed = before.mid(first, before.size() - first - tail);
-    const QString inserted = after.mid(first, after.size() - first - tail);
-    if (removed.isEmpty() && inserted.isEmpty()) {
+    if (first >= end) {
         return;
     }
-    QAccessibleTextUpdateEvent textEvent(field, first, removed, inserted);
+    QAccessibleTextUpdateEvent textEvent(
+        field, first, before.mid(first, end - first), after.mid(first, end - first));
     SendAccessibleEvent(textEvent);
 }
 

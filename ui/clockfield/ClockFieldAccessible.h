@@ -38,10 +38,10 @@ private:
 void InstallClockFieldAccessibility();
 
 // Change notifications for assistive technology.
-// The change from `before` to `after`, at least over [coverStart, coverEnd):
-// the positions the user's edit touched.
+// The change from `before` to `after` (texts of the same length) over the
+// positions [first, end); nothing when that is empty.
 void NotifyClockFieldText(
-    ClockTimeField* field, const QString& before, const QString& after, int coverStart = 0, int coverEnd = 0);
+    ClockTimeField* field, const QString& before, const QString& after, int first, int end);
 void NotifyClockFieldCaret(ClockTimeField* field, const ClockFieldEditor& editor);
 
 } // namespace tarvell::ui

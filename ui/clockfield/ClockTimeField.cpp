@@ -182,24 +182,22 @@ void ClockTimeField::edit(const std::function<void()>& change, EditKind kind)
     const int selectionEnd = editor_.selectionEnd();
     change();
     const QString after = displayText();
-    if (kind == EditKind::Content) {
-        // The user's edit tells every position it filled or unfilled, even
-        // where the shown digit stays (an unfilled interval digit shows 0),
-        // as a stock line edit tells the character typed or deleted.
-        const FilledPositions filledAfter = FilledPositionsOf(editor_);
-        int first = overSelection ? selectionStart : ClockFieldEditor::kLength;
-        int end = overSelection ? selectionEnd : 0;
-        for (int position = 0; position < ClockFieldEditor::kLength; ++position) {
-            const auto index = static_cast<std::size_t>(position);
-            if (filledBefore[index] != filledAfter[index] || before[position] != after[position]) {
-                first = std::min(first, position);
-                end = std::max(end, position + 1);
-            }
+    // The positions whose shown character changed. The user's edit also tells
+    // every position it filled or unfilled, even where the shown digit stays
+    // (an unfilled interval digit shows 0), and the selection it typed over,
+    // as a stock line edit tells the character typed or deleted.
+    const bool content = kind == EditKind::Content;
+    const FilledPositions filledAfter = FilledPositionsOf(editor_);
+    int first = overSelection ? selectionStart : ClockFieldEditor::kLength;
+    int end = overSelection ? selectionEnd : 0;
+    for (int position = 0; position < ClockFieldEditor::kLength; ++position) {
+        const auto index = static_cast<std::size_t>(position);
+        if (before[position] != after[position] || (content && filledBefore[index] != filledAfter[index])) {
+            first = std::min(first, position);
+            end = std::max(end, position + 1);
         }
-        NotifyClockFieldText(this, before, after, first, end);
-    } else if (after != before) {
-        NotifyClockFieldText(this, before, after);
     }
+    NotifyClockFieldText(this, before, after, first, end);
     if (focusArrived_ && (editor_.caret() != caretBefore || editor_.anchor() != anchorBefore)) {
         NotifyClockFieldCaret(this, editor_);
     }

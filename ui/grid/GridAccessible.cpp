@@ -24,8 +24,7 @@ QString CellText(const StringGrid& grid, int col, int tableRow)
     if (col < 0 || col >= kColumns || tableRow < 0 || tableRow >= table.RowCount()) {
         return {};
     }
-    const std::string& text = table.Cell(col, tableRow);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdString(table.Cell(col, tableRow));
 }
 
 // One cell; row 0 is the header row, whose cells are the column headers.

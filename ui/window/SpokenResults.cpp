@@ -9,8 +9,7 @@ namespace {
 
 QString SpokenCell(const IntervalTable& table, Column column, int row)
 {
-    const std::string& text = table.Cell(ColumnIndex(column), row);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdString(table.Cell(column, row));
 }
 
 int IntervalCount(const IntervalTable& table)
