@@ -8,6 +8,43 @@
 
 namespace tarvell {
 
+namespace {
+
+bool RowGreater(const IntervalTable& table, int row, std::string_view start, std::string_view end)
+{
+    const std::string_view rowStart = table.Cell(Column::Start, row);
+    return rowStart > start || (rowStart == start && std::string_view(table.Cell(Column::End, row)) > end);
+}
+
+// The first row in [low, high) whose pair is greater than start..end, for
+// sorted rows; high when there is none.
+int FirstGreaterRow(
+    const IntervalTable& table, int low, int high, std::string_view start, std::string_view end)
+{
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (RowGreater(table, middle, start, end)) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+void WriteFreshTotalsRow(IntervalTable& table)
+{
+    const int totals = table.RowCount() - 1;
+    for (int col = 0; col < IntervalTable::ColCount; ++col) {
+        const std::string_view text = col == ColumnIndex(Column::End) ? kTotalsLabel : std::string_view();
+        if (table.Cell(col, totals) != text) {
+            table.SetCell(col, totals, text);
+        }
+    }
+}
+
+} // namespace
+
 // Below every row whose pair is not greater than start..end. The interval rows
 // are always sorted (only InsertInterval and InsertIntervals add rows, both in
 // sorted place, and nothing reorders them), so halving the range finds the
@@ -15,18 +52,7 @@ namespace tarvell {
 // dozen comparisons however long the table is.
 int InsertionRow(const IntervalTable& table, std::string_view start, std::string_view end)
 {
-    int low = 1;                     // first row that may be greater
-    int high = table.RowCount() - 1; // one past the last interval row
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        const std::string& rowStart = table.Cell(Column::Start, middle);
-        if (rowStart < start || (rowStart == start && table.Cell(Column::End, middle) <= end)) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return std::max(low, 1);
+    return FirstGreaterRow(table, 1, table.RowCount() - 1, start, end);
 }
 
 void InsertInterval(IntervalTable& table, std::string_view start, std::string_view end)
@@ -47,11 +73,7 @@ void InsertInterval(IntervalTable& table, std::string_view start, std::string_vi
         table.SetCell(Column::Spare, row, table.Cell(Column::Spare, below));
     }
     // The old totals row, now the last one, becomes a fresh totals row.
-    const int totals = table.RowCount() - 1;
-    for (int col = 0; col < IntervalTable::ColCount; ++col) {
-        table.SetCell(
-            col, totals, col == ColumnIndex(Column::End) ? std::string(kTotalsLabel) : std::string());
-    }
+    WriteFreshTotalsRow(table);
     table.ReportStepDone();
 }
 
@@ -77,13 +99,6 @@ struct PairTexts {
     ClockText end;
 };
 
-bool RowGreater(const IntervalTable& table, int row, const PairTexts& pair)
-{
-    const std::string_view start = table.Cell(Column::Start, row);
-    return start > ViewOf(pair.start) ||
-           (start == ViewOf(pair.start) && std::string_view(table.Cell(Column::End, row)) > ViewOf(pair.end));
-}
-
 // InsertionRow for each of the sorted intervals in one walk down the table:
 // each search starts where the one before ended and gallops from there, so a
 // batch costs about as many comparisons as it has intervals, whatever the
@@ -96,35 +111,19 @@ std::vector<int> InsertionRows(const IntervalTable& table, const std::vector<Pai
     int low = 1;
     for (const PairTexts& pair : sorted) {
         // The first row greater than the pair lies in [low, high).
+        const std::string_view start = ViewOf(pair.start);
+        const std::string_view finish = ViewOf(pair.end);
         int step = 1;
         int high = low;
-        while (high < end && !RowGreater(table, high, pair)) {
+        while (high < end && !RowGreater(table, high, start, finish)) {
             low = high + 1;
             high = std::min(end, low + step);
             step *= 2;
         }
-        while (low < high) {
-            const int middle = low + (high - low) / 2;
-            if (RowGreater(table, middle, pair)) {
-                high = middle;
-            } else {
-                low = middle + 1;
-            }
-        }
+        low = FirstGreaterRow(table, low, high, start, finish);
         rows.push_back(low);
     }
     return rows;
-}
-
-void WriteFreshTotalsRow(IntervalTable& table)
-{
-    const int totals = table.RowCount() - 1;
-    for (int col = 0; col < IntervalTable::ColCount; ++col) {
-        const std::string_view text = col == ColumnIndex(Column::End) ? kTotalsLabel : std::string_view();
-        if (table.Cell(col, totals) != text) {
-            table.SetCell(col, totals, text);
-        }
-    }
 }
 
 } // namespace
