@@ -122,6 +122,7 @@ private:
     void WarnInvalidTime();
     EntryTexts EntryFieldTexts() const;
     bool HistoryKeysBelongToFocus() const;
+    void CheckFocusedNightField() const;
     void FinishHistoryStep(const std::optional<HistoryOutcome>& outcome, const QString& done);
     // Tells a screen reader the results after an act, through `hearer`, the
     // control that has or gets the focus (none: only the lasting descriptions

@@ -210,18 +210,24 @@ EntryTexts TfrmTarvell::EntryFieldTexts() const
     return {editInicio->text(), editFim->text()};
 }
 
-// editPeso undoes its own typing. A night field that may not give up the focus
-// refuses undo and redo the way it refuses a press on another control, so that
-// no pass reads its unfilled digits.
-bool TfrmTarvell::HistoryKeysBelongToFocus() const
+// A pass reads the night fields, so a focused one that may not give up the
+// focus (unfilled digits) refuses an act that runs a pass the way it refuses a
+// press on another control: it throws.
+void TfrmTarvell::CheckFocusedNightField() const
 {
-    QWidget* focused = focusWidget();
-    if (focused == editPeso) {
-        return true;
-    }
-    if (focused == editIniNot || focused == editFimNot) {
+    if (QWidget* focused = focusWidget(); focused == editIniNot || focused == editFimNot) {
         static_cast<ClockTimeField*>(focused)->checkComplete();
     }
+}
+
+// editPeso undoes its own typing; a night field with unfilled digits refuses
+// undo and redo.
+bool TfrmTarvell::HistoryKeysBelongToFocus() const
+{
+    if (focusWidget() == editPeso) {
+        return true;
+    }
+    CheckFocusedNightField();
     return false;
 }
 

@@ -6,7 +6,6 @@
 #include "table/ClipboardReader.h"
 #include "table/PasteReport.h"
 #include "table/TableOperations.h"
-#include "ui/clockfield/ClockTimeField.h"
 #include "ui/platform/GuardedCall.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/SafeConnect.h"
@@ -70,11 +69,9 @@ void TfrmTarvell::GridHorasDragDrop(const QString& text)
 // pass. The entry fields and the focus stay as they were.
 void TfrmTarvell::PasteIntervals(const QString& text)
 {
-    // A pass reads the night fields, so one with unfilled digits keeps the
-    // paste out, as it keeps out undo and redo.
-    if (QWidget* focused = focusWidget(); focused == editIniNot || focused == editFimNot) {
-        static_cast<ClockTimeField*>(focused)->checkComplete();
-    }
+    // A night field with unfilled digits keeps the paste out, as it keeps out
+    // undo and redo.
+    CheckFocusedNightField();
     ClipboardReading reading = ReadPastedText(text);
     const std::string report = PasteReportText(reading);
     if (!reading.intervals.empty()) {
