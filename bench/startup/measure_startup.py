@@ -82,7 +82,7 @@ def count_instructions(path, name, profiles):
     with open(os.path.join(profiles, f"{name}.log"), "w") as log:
         subprocess.run(
             ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
-             "--dump-before=tarvell::ui::FirstPaintProbe::report*", path],
+             "--dump-before=tarvell::ui::ReportFirstPaint*", path],
             env=environment, stdout=subprocess.DEVNULL, stderr=log, check=True)
     if not os.path.exists(out + ".1"):
         raise RuntimeError(f"{path} did not report its first paint (see {profiles}/{name}.log)")

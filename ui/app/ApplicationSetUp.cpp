@@ -1,6 +1,6 @@
 #include "ui/app/ApplicationSetUp.h"
 
-#include "ui/app/AfterFirstPaint.h"
+#include "ui/platform/AfterFirstPaint.h"
 #include "ui/fonts/ApplicationFonts.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/MessageBox.h"

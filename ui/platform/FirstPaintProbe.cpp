@@ -1,8 +1,8 @@
 #include "ui/platform/FirstPaintProbe.h"
 
+#include "ui/platform/AfterFirstPaint.h"
+
 #include <QCoreApplication>
-#include <QEvent>
-#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -28,18 +28,7 @@ std::string PeakMemoryLine()
 
 } // namespace
 
-bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
-{
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (event->type() == QEvent::Paint && widget != nullptr && widget->isWindow()) {
-        QCoreApplication::instance()->removeEventFilter(this);
-        // Queued, so it runs once this paint and the flush to the display are done.
-        QMetaObject::invokeMethod(this, &FirstPaintProbe::report, Qt::QueuedConnection);
-    }
-    return false;
-}
-
-void FirstPaintProbe::report()
+void ReportFirstPaint()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     // Processor time of all threads so far: unlike the clock, it does not
@@ -56,7 +45,7 @@ void FirstPaintProbe::report()
 void InstallFirstPaintProbeIfAsked()
 {
     if (qEnvironmentVariableIsSet("TARVELL_FIRST_PAINT_PROBE")) {
-        QCoreApplication::instance()->installEventFilter(new FirstPaintProbe(QCoreApplication::instance()));
+        AfterFirstPaint::Run(&ReportFirstPaint);
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 namespace tarvell::ui {
 
 // For start-up measurements from outside (bench/startup): once the first
@@ -10,18 +8,10 @@ namespace tarvell::ui {
 // used so far, in microseconds>" and the peak memory line of
 // /proc/self/status ("VmHWM: <n> kB") on standard output, and quits.
 // Installed only while TARVELL_FIRST_PAINT_PROBE is set in the environment.
-class FirstPaintProbe : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void report();
-};
-
-// Installs the probe on the application when the environment asks for it.
 void InstallFirstPaintProbeIfAsked();
+
+// The report itself. It keeps a symbol of its own, so that callgrind can dump
+// its count when the report begins.
+void ReportFirstPaint();
 
 } // namespace tarvell::ui

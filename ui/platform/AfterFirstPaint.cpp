@@ -1,4 +1,4 @@
-#include "ui/app/AfterFirstPaint.h"
+#include "ui/platform/AfterFirstPaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>
