@@ -21,7 +21,10 @@ namespace tarvell::ui {
 namespace {
 
 // A message Qt gave while the application was being created, kept until it
-// is known whether the platform started.
+// is known whether the platform started. Kept as a message rather than passed
+// on into the held standard error: Qt's own handler decides once, at its
+// first message, whether to write to a console, partly from whether standard
+// error is a terminal, and while it is held it is not.
 struct HeldMessage {
     QtMsgType type;
     std::optional<std::string> category;
