@@ -43,12 +43,13 @@ fi
 sha256sum "${debs[0]}"
 
 echo "--- lintian"
-lintian --pedantic --info --display-info --fail-on error,warning "${debs[0]}" 2>&1 |
-    grep -v '^running with root privileges is not recommended!$' || true
-lintian --pedantic --fail-on error,warning "${debs[0]}" >/dev/null 2>&1 || {
+status=0
+lintian --pedantic --info --display-info --fail-on error,warning "${debs[0]}" >"$work/lintian.txt" 2>&1 || status=$?
+grep -v '^running with root privileges is not recommended!$' "$work/lintian.txt" || true
+if ((status != 0)); then
     echo "lintian found errors or warnings" >&2
     exit 1
-}
+fi
 echo "lintian: no error, no warning"
 
 echo "--- hardening-check"
