@@ -30,6 +30,40 @@ desktop_session_wait_line() {
     return 1
 }
 
+# Waits up to $1 tenths of a second for command $2... to succeed.
+desktop_session_wait_for() {
+    local tenths=$1
+    shift
+    until "$@" >/dev/null 2>&1; do
+        ((tenths-- > 0)) || return 1
+        sleep 0.1
+    done
+}
+
+# Says that $1 did not start, with its log $2; fails.
+desktop_session_fail() {
+    echo "$1 did not start:" >&2
+    cat "$2" >&2
+    return 1
+}
+
+# A bus of the session's own, so nothing reaches the user's desktop session
+# and no bus is started on demand behind our back: started through the
+# tracking command $1... (desktop_session_track, or one that runs it as
+# another user), its address exported.
+desktop_session_start_bus() {
+    local dir=$desktop_session_dir
+    "$@" dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$dir/bus" 2>"$dir/dbus.log"
+    desktop_session_wait_line "$dir/bus" 100 || desktop_session_fail dbus-daemon "$dir/dbus.log" || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# A window manager announces itself on the root window once it manages.
+desktop_session_has_window_manager() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 # Runs a command in a session of its own, remembered for desktop_session_stop.
 # Its pid (which is also its session id) is left in desktop_session_pid.
 desktop_session_track() {
@@ -59,25 +93,12 @@ desktop_session_start() {
     # client goes, or the next one fails to connect during the reset.
     desktop_session_track Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
         3>"$desktop_session_dir/display" 2>"$desktop_session_dir/xvfb.log"
-    if ! desktop_session_wait_line "$desktop_session_dir/display" 100; then
-        echo "Xvfb did not start:" >&2
-        cat "$desktop_session_dir/xvfb.log" >&2
-        return 1
-    fi
+    desktop_session_wait_line "$desktop_session_dir/display" 100 ||
+        desktop_session_fail Xvfb "$desktop_session_dir/xvfb.log" || return 1
     DISPLAY=":$(head -n 1 "$desktop_session_dir/display")"
     export DISPLAY
 
-    # A bus of our own, so nothing reaches the user's desktop session and no
-    # bus is started on demand behind our back.
-    desktop_session_track dbus-daemon --session --nofork --nopidfile --print-address=3 \
-        3>"$desktop_session_dir/bus" 2>"$desktop_session_dir/dbus.log"
-    if ! desktop_session_wait_line "$desktop_session_dir/bus" 100; then
-        echo "dbus-daemon did not start:" >&2
-        cat "$desktop_session_dir/dbus.log" >&2
-        return 1
-    fi
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$desktop_session_dir/bus")
-    export DBUS_SESSION_BUS_ADDRESS
+    desktop_session_start_bus desktop_session_track || return 1
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
     if ((accessibility)); then
@@ -86,16 +107,8 @@ desktop_session_start() {
 
     if ((window_manager)); then
         desktop_session_track openbox --sm-disable >"$desktop_session_dir/openbox.log" 2>&1
-        # A window manager announces itself on the root window once it manages.
-        local tenths=100
-        until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-            if ((tenths-- == 0)); then
-                echo "openbox did not start:" >&2
-                cat "$desktop_session_dir/openbox.log" >&2
-                return 1
-            fi
-            sleep 0.1
-        done
+        desktop_session_wait_for 100 desktop_session_has_window_manager ||
+            desktop_session_fail openbox "$desktop_session_dir/openbox.log" || return 1
     fi
 }
 

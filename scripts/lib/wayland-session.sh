@@ -47,24 +47,8 @@ wayland_session_track() {
     desktop_session_track "${wayland_session_as_user[@]}" "$@"
 }
 
-# Waits up to $2 tenths of a second for command $1... to succeed.
-wayland_session_wait_for() {
-    local tenths=$1
-    shift
-    until "$@" >/dev/null 2>&1; do
-        ((tenths-- > 0)) || return 1
-        sleep 0.1
-    done
-}
-
 wayland_session_has_keyboard() {
     swaymsg -t get_inputs --raw | grep -q '"type": "keyboard"'
-}
-
-wayland_session_fail() {
-    echo "$1 did not start:" >&2
-    cat "$2" >&2
-    return 1
 }
 
 wayland_session_start() {
@@ -89,17 +73,13 @@ EOF
     export HOME=$dir XDG_RUNTIME_DIR=$dir/runtime
     unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
 
-    wayland_session_track dbus-daemon --session --nofork --nopidfile --print-address=3 \
-        3>"$dir/bus" 2>"$dir/dbus.log"
-    desktop_session_wait_line "$dir/bus" 100 || wayland_session_fail dbus-daemon "$dir/dbus.log" || return 1
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
-    export DBUS_SESSION_BUS_ADDRESS
+    desktop_session_start_bus wayland_session_track || return 1
 
     # No devices of the machine's: input comes only from virtual devices.
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         wayland_session_track sway --config "$dir/sway.config" >"$dir/sway.log" 2>&1
     desktop_session_wait_line "$dir/sway-ready" 100 && [[ $(wc -l <"$dir/sway-ready") -eq 2 ]] ||
-        wayland_session_fail sway "$dir/sway.log" || return 1
+        desktop_session_fail sway "$dir/sway.log" || return 1
     WAYLAND_DISPLAY=$(sed -n 1p "$dir/sway-ready")
     SWAYSOCK=$(sed -n 2p "$dir/sway-ready")
     export WAYLAND_DISPLAY SWAYSOCK
@@ -110,6 +90,6 @@ EOF
     # with no keyboard left on the seat, Qt drops its keyboard focus and later
     # keys go nowhere. This one stays (it only sleeps) until stop ends it.
     wayland_session_track wtype -s 86400000 -k F24 2>"$dir/wtype.log"
-    wayland_session_wait_for 100 wayland_session_has_keyboard ||
-        wayland_session_fail "the virtual keyboard" "$dir/wtype.log" || return 1
+    desktop_session_wait_for 100 wayland_session_has_keyboard ||
+        desktop_session_fail "the virtual keyboard" "$dir/wtype.log" || return 1
 }
