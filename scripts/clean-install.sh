@@ -61,13 +61,21 @@ cleanup
 mkdir -p "$work"
 rm -f "$work"/*.png "$work"/*.log "$work"/*.deb
 
+# Runs a command with all its output into the log $1; when it fails, shows
+# the end of the log and stops.
+logged() {
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 || {
+        tail -n 30 "$log"
+        exit 1
+    }
+}
+
 # A fresh Debian 12 in the folder given, with /proc and the package lists.
 new_system() {
     echo "--- debootstrap --variant=minbase bookworm $1 ($mirror)"
-    debootstrap --variant=minbase bookworm "$1" "$mirror" >"$work/debootstrap-$(basename "$1").log" 2>&1 || {
-        tail -n 20 "$work/debootstrap-$(basename "$1").log"
-        exit 1
-    }
+    logged "$work/debootstrap-$(basename "$1").log" debootstrap --variant=minbase bookworm "$1" "$mirror"
     mount -t proc proc "$1/proc"
     chroot "$1" apt-get update -qq
 }
@@ -79,12 +87,10 @@ if [[ $deb == --build-in-fresh-system ]]; then
     git clone -q --no-checkout "$root" "$builder/root/tarvell"
     git -C "$builder/root/tarvell" checkout -q --detach "$commit"
     echo "--- scripts/package.sh in the fresh system, from $commit"
-    chroot "$builder" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
+    logged "$work/build-in-fresh-system.log" \
+        chroot "$builder" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
         DEBIAN_FRONTEND=noninteractive ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
-        /root/tarvell/scripts/package.sh >"$work/build-in-fresh-system.log" 2>&1 || {
-        tail -n 30 "$work/build-in-fresh-system.log"
-        exit 1
-    }
+        /root/tarvell/scripts/package.sh
     grep '^Installing:' "$work/build-in-fresh-system.log"
     cp "$builder"/root/tarvell/build/package/tarvell_*.deb "$work/"
     remove_system "$builder"
@@ -129,10 +135,7 @@ system_files >"$work/files-before.txt"
 purge_and_compare() {
     echo "--- apt-get purge --autoremove tarvell"
     in_system dpkg -L tarvell | LC_ALL=C sort >"$work/package-files.txt"
-    in_system apt-get purge -y --autoremove tarvell >"$work/purge.log" 2>&1 || {
-        tail -n 30 "$work/purge.log"
-        exit 1
-    }
+    logged "$work/purge.log" in_system apt-get purge -y --autoremove tarvell
     grep -E '^[0-9]+ upgraded, [0-9]+ newly installed, [0-9]+ to remove' "$work/purge.log"
     local left=0 path
     if in_system dpkg-query -W tarvell >/dev/null 2>&1; then
@@ -170,11 +173,8 @@ purge_and_compare() {
 cp "$deb" "$system/tmp/"
 deb_inside="/tmp/$(basename "$deb")"
 echo "--- apt-get install --no-install-recommends ./$(basename "$deb")"
-chroot "$system" /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb_inside" \
-    >"$work/install-depends.log" 2>&1 || {
-    tail -n 30 "$work/install-depends.log"
-    exit 1
-}
+logged "$work/install-depends.log" \
+    chroot "$system" /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb_inside"
 grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/install-depends.log"
 
 echo "--- a Wayland socket without Qt's Wayland plugin"
@@ -201,11 +201,7 @@ fi
 purge_and_compare
 
 echo "--- apt-get install ./$(basename "$deb") (with its recommends)"
-chroot "$system" /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb_inside" \
-    >"$work/install.log" 2>&1 || {
-    tail -n 30 "$work/install.log"
-    exit 1
-}
+logged "$work/install.log" chroot "$system" /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb_inside"
 grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/install.log"
 in_system dpkg-query -W -f='${Package} ${Version} ${Status}\n' tarvell qt6-wayland | tee "$work/installed.txt"
 if [[ $(grep -c 'install ok installed' "$work/installed.txt") -ne 2 ]]; then
