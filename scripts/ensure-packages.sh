@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, or those named, only those
-# that are missing.
+# Installs the Debian packages the project needs, only those that are
+# missing:
+#
+#   scripts/ensure-packages.sh                      # everything: the tests, their clients, the tools
+#   scripts/ensure-packages.sh --build [PACKAGE...] # what building the program takes, and those named
+#   scripts/ensure-packages.sh --program            # what building and starting it takes
+#   scripts/ensure-packages.sh PACKAGE...           # only those named
 set -euo pipefail
 
+# The compiler and CMake, and Qt's development files (which bring in Qt's
+# X11 platform plugin).
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev)
+# A Wayland session needs Qt's Wayland platform plugin as well.
+program=("${build[@]}" qt6-wayland)
+
 packages=(
-    cmake ninja-build g++ make pkg-config python3 dpkg-dev
-    qt6-base-dev libgl-dev
+    "${build[@]}" make python3 dpkg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy
     desktop-file-utils appstream
@@ -33,10 +43,12 @@ packages=(
     # The packaging check: lintian, and hardening-check from devscripts.
     lintian devscripts
 )
-# A script that needs only some packages names them (scripts/package.sh).
-if (($# > 0)); then
-    packages=("$@")
-fi
+case ${1:-} in
+    --build) packages=("${build[@]}" "${@:2}") ;;
+    --program) packages=("${program[@]}") ;;
+    "") ;;
+    *) packages=("$@") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -8,9 +8,9 @@
 # built: SOURCE_DATE_EPOCH is the last commit's time unless it is set.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# Only what building the package takes: the compiler and CMake, Qt's
-# development files, and dpkg-dev for dpkg-shlibdeps and dpkg-deb.
-"$root/scripts/ensure-packages.sh" cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev dpkg-dev git
+# Only what building the package takes: what building the program takes,
+# dpkg-dev for dpkg-shlibdeps and dpkg-deb, and git for the commit's time.
+"$root/scripts/ensure-packages.sh" --build dpkg-dev git
 cd "$root"
 if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
     SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
