@@ -1,8 +1,8 @@
 #include "ui/app/ApplicationSetUp.h"
 
-#include "ui/platform/AfterFirstPaint.h"
 #include "ui/fonts/ApplicationFonts.h"
 #include "ui/pictures/Pictures.h"
+#include "ui/platform/AfterFirstPaint.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/TarvellStyle.h"
 
