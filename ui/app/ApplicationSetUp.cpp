@@ -21,7 +21,7 @@ void SetUpApplication(QApplication& app)
     // Neither shows in the window's first frame: nothing is bold before the
     // first added interval, and the icon is the window manager's to draw.
     static const bool deferred = [] {
-        AfterFirstPaint::Run([] {
+        AfterFirstPaint::run([] {
             RegisterApplicationFont(FontFace::Bold);
             QApplication::setWindowIcon(ProgramIcon());
         });

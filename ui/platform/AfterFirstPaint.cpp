@@ -13,7 +13,7 @@ AfterFirstPaint::AfterFirstPaint(std::function<void()> work, QObject* parent)
 {
 }
 
-void AfterFirstPaint::Run(std::function<void()> work)
+void AfterFirstPaint::run(std::function<void()> work)
 {
     QCoreApplication* app = QCoreApplication::instance();
     app->installEventFilter(new AfterFirstPaint(std::move(work), app));

@@ -12,7 +12,7 @@ namespace tarvell::ui {
 class AfterFirstPaint : public QObject {
 public:
     // The application owns the watcher, which goes once the work is done.
-    static void Run(std::function<void()> work);
+    static void run(std::function<void()> work);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

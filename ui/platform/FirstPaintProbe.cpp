@@ -45,7 +45,7 @@ void ReportFirstPaint()
 void InstallFirstPaintProbeIfAsked()
 {
     if (qEnvironmentVariableIsSet("TARVELL_FIRST_PAINT_PROBE")) {
-        AfterFirstPaint::Run(&ReportFirstPaint);
+        AfterFirstPaint::run(&ReportFirstPaint);
     }
 }
 
