@@ -171,13 +171,16 @@ set_ahead() {
 run_roads() {
     local status=0 pid
     set_ahead
-    # unittest finds the suites in its working folder.
+    # unittest finds the suites in its working folder. With a -W of ours it
+    # keeps Python's own warning filters, as the roads have always run: it
+    # would show every warning of pyatspi's otherwise.
+    local python=(/usr/bin/python3 -B -W ignore::DeprecationWarning -m unittest -v "$@")
     cd "$roads_dir"
     if [[ $suite == wayland ]]; then
         cd "$desktop_session_dir/roads"
-        wayland_session_track /usr/bin/python3 -B -m unittest -v "$@"
+        wayland_session_track "${python[@]}"
     else
-        desktop_session_track "${ahead[@]}" /usr/bin/python3 -B -m unittest -v "$@"
+        desktop_session_track "${ahead[@]}" "${python[@]}"
     fi
     pid=$desktop_session_pid
     wait "$pid" || status=$?
