@@ -274,6 +274,11 @@ case $mode in
     start-detached)
         program=$(realpath "${1:?$usage}")
         output=$(realpath -m "${2:?$usage}")
+        # A session that an interrupted run left behind goes first.
+        if [[ -f $(state_file "$output") ]]; then
+            (load_session "$output" && stop_session) || true
+            rm -f "$(state_file "$output")"
+        fi
         trap stop_on_exit EXIT
         trap 'exit 130' INT TERM
         start_session "$program" "$output"
@@ -291,6 +296,11 @@ case $mode in
         ;;
     stop)
         output=$(realpath -m "${1:?$usage}")
+        # A session that failed to start has ended already.
+        if [[ ! -f $(state_file "$output") ]]; then
+            echo "no $suite session runs for $output"
+            exit 0
+        fi
         load_session "$output"
         rm -f "$(state_file "$output")" "$output/.$suite-session.log"
         stop_session
