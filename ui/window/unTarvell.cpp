@@ -3,20 +3,19 @@
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pictures/Pictures.h"
-#include "ui/platform/AlignLayout.h"
-#include "ui/platform/AlignRules.h"
-#include "ui/platform/ApplicationFontScope.h"
-#include "ui/platform/BevelLine.h"
-#include "ui/platform/DesktopCentring.h"
+#include "ui/widgets/ApplicationFontScope.h"
+#include "ui/widgets/BevelLine.h"
+#include "ui/widgets/DesktopCentring.h"
+#include "ui/widgets/DockColumn.h"
 #include "ui/platform/FocusAnnouncer.h"
 #include "ui/platform/LineEditAccessible.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/PanelAccessibility.h"
-#include "ui/platform/PictureButton.h"
+#include "ui/widgets/PictureButton.h"
 #include "ui/platform/QtPixels.h"
-#include "ui/platform/RadioTabStop.h"
+#include "ui/widgets/RadioTabStop.h"
 #include "ui/platform/SafeConnect.h"
-#include "ui/platform/TarvellStyle.h"
+#include "ui/widgets/TarvellStyle.h"
 #include "ui/window/SpokenResults.h"
 #include "ui/window/WindowDesign.h"
 
@@ -131,13 +130,13 @@ TfrmTarvell::~TfrmTarvell()
 
 void TfrmTarvell::BuildControls()
 {
-    auto* layout = new AlignLayout(this);
+    auto* column = MakeDockColumn(this);
     Panel2 = MakePanel(this, "Panel2", true);
     Panel3 = MakePanel(this, "Panel3", true);
     Panel1 = MakePanel(this, "Panel1", true);
-    layout->addAligned(Panel2, Align::Bottom, design::kPanel2Height);
-    layout->addAligned(Panel3, Align::Bottom, design::kPanel3Height);
-    layout->addAligned(Panel1, Align::Client);
+    AddClient(column, Panel1);
+    AddDockedBelow(column, Panel3, design::kPanel3Height);
+    AddDockedBelow(column, Panel2, design::kPanel2Height);
 
     BuildGridPanel();
     BuildNightPanel();
@@ -146,14 +145,14 @@ void TfrmTarvell::BuildControls()
 
 void TfrmTarvell::BuildGridPanel()
 {
-    auto* layout = new AlignLayout(Panel1);
+    auto* column = MakeDockColumn(Panel1);
     GridHoras = new StringGrid(table_, Panel1);
     GridHoras->setObjectName(QStringLiteral("GridHoras"));
     GridHoras->setTotalsRowName(TotalsRowName());
     GridHoras->setAccessibleDescription(TableKeys());
     Panel4 = MakePanel(Panel1, "Panel4", false);
-    layout->addAligned(Panel4, Align::Bottom, design::kPanel4Height);
-    layout->addAligned(GridHoras, Align::Client);
+    AddClient(column, GridHoras);
+    AddDockedBelow(column, Panel4, design::kPanel4Height);
 
     rbMinutos = new QRadioButton(QStringLiteral("Minutos"), Panel4);
     rbMinutos->setObjectName(QStringLiteral("rbMinutos"));

@@ -1,4 +1,4 @@
-#include "ui/platform/ApplicationFontScope.h"
+#include "ui/widgets/ApplicationFontScope.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "ui/platform/PictureButton.h"
+#include "ui/widgets/PictureButton.h"
 
 namespace tarvell::ui {
 
