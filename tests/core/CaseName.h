@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace tarvell::testing_support {
@@ -14,5 +15,16 @@ struct CaseName {
         return row.param.name;
     }
 };
+
+// Prints a case by its name, where GoogleTest would print its bytes (and the
+// test lists show them, different on every run). GoogleTest finds it by the
+// case's own namespace: a test file's anonymous namespace says
+// `using testing_support::PrintTo;`.
+template <typename Case>
+    requires requires(const Case& row) { std::string(row.name); }
+void PrintTo(const Case& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 } // namespace tarvell::testing_support

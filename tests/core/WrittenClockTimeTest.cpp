@@ -11,6 +11,8 @@
 namespace tarvell {
 namespace {
 
+using testing_support::PrintTo;
+
 std::string Printed(const char* format, int first, int second)
 {
     char text[32];

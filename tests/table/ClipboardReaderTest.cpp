@@ -14,6 +14,8 @@
 namespace tarvell {
 namespace {
 
+using testing_support::PrintTo;
+
 using testing_support::CaseName;
 
 std::vector<Interval> Texts(const std::vector<ClockPair>& pairs)

@@ -9,6 +9,8 @@
 namespace tarvell {
 namespace {
 
+using testing_support::PrintTo;
+
 using testing_support::DefaultNight;
 using testing_support::WriteHeader;
 
