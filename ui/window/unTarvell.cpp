@@ -3,10 +3,11 @@
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pictures/Pictures.h"
+#include "ui/widgets/AlignLayout.h"
+#include "ui/widgets/AlignRules.h"
 #include "ui/widgets/ApplicationFontScope.h"
 #include "ui/widgets/BevelLine.h"
 #include "ui/widgets/DesktopCentring.h"
-#include "ui/widgets/DockColumn.h"
 #include "ui/platform/FocusAnnouncer.h"
 #include "ui/platform/LineEditAccessible.h"
 #include "ui/platform/MessageBox.h"
@@ -130,13 +131,13 @@ TfrmTarvell::~TfrmTarvell()
 
 void TfrmTarvell::BuildControls()
 {
-    auto* column = MakeDockColumn(this);
+    auto* layout = new AlignLayout(this);
     Panel2 = MakePanel(this, "Panel2", true);
     Panel3 = MakePanel(this, "Panel3", true);
     Panel1 = MakePanel(this, "Panel1", true);
-    AddClient(column, Panel1);
-    AddDockedBelow(column, Panel3, design::kPanel3Height);
-    AddDockedBelow(column, Panel2, design::kPanel2Height);
+    layout->addAligned(Panel2, Align::Bottom, design::kPanel2Height);
+    layout->addAligned(Panel3, Align::Bottom, design::kPanel3Height);
+    layout->addAligned(Panel1, Align::Client);
 
     BuildGridPanel();
     BuildNightPanel();
@@ -145,14 +146,14 @@ void TfrmTarvell::BuildControls()
 
 void TfrmTarvell::BuildGridPanel()
 {
-    auto* column = MakeDockColumn(Panel1);
+    auto* layout = new AlignLayout(Panel1);
     GridHoras = new StringGrid(table_, Panel1);
     GridHoras->setObjectName(QStringLiteral("GridHoras"));
     GridHoras->setTotalsRowName(TotalsRowName());
     GridHoras->setAccessibleDescription(TableKeys());
     Panel4 = MakePanel(Panel1, "Panel4", false);
-    AddClient(column, GridHoras);
-    AddDockedBelow(column, Panel4, design::kPanel4Height);
+    layout->addAligned(Panel4, Align::Bottom, design::kPanel4Height);
+    layout->addAligned(GridHoras, Align::Client);
 
     rbMinutos = new QRadioButton(QStringLiteral("Minutos"), Panel4);
     rbMinutos->setObjectName(QStringLiteral("rbMinutos"));

@@ -1,10 +1,10 @@
-// The window's widget kit, each piece on its own: the dock column, the bevel
+// The window's widget kit, each piece on its own: the docking layout, the bevel
 // line, the picture button, the radio groups' Tab stop, the application font
 // for a while, and the program's style.
 
+#include "ui/widgets/AlignLayout.h"
 #include "ui/widgets/ApplicationFontScope.h"
 #include "ui/widgets/BevelLine.h"
-#include "ui/widgets/DockColumn.h"
 #include "ui/widgets/PictureButton.h"
 #include "ui/widgets/RadioTabStop.h"
 #include "ui/widgets/TarvellStyle.h"
@@ -17,7 +17,6 @@
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -27,9 +26,9 @@ class WidgetKitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void dockColumnGivesTheClientWhatThePanelsLeave_data();
-    void dockColumnGivesTheClientWhatThePanelsLeave();
-    void dockColumnNeverGivesTheClientANegativeHeight();
+    void dockedPanelsLeaveTheRestToTheClient_data();
+    void dockedPanelsLeaveTheRestToTheClient();
+    void dockedPanelsStayWholeInATooSmallParent();
     void bevelLineIsAHighlightThenAShadowColumn();
     void pictureButtonShowsOnlyItsPictureAndEnterClicksIt();
     void onlyTheCheckedRadioIsATabStop();
@@ -37,7 +36,7 @@ private slots:
     void styleHasTheProgramsMarksAndToolTipDelay();
 };
 
-void WidgetKitTest::dockColumnGivesTheClientWhatThePanelsLeave_data()
+void WidgetKitTest::dockedPanelsLeaveTheRestToTheClient_data()
 {
     QTest::addColumn<bool>("framed");
     QTest::addColumn<QSize>("size");
@@ -54,7 +53,7 @@ void WidgetKitTest::dockColumnGivesTheClientWhatThePanelsLeave_data()
                                     << QRect(1, 216, 377, 55);
 }
 
-void WidgetKitTest::dockColumnGivesTheClientWhatThePanelsLeave()
+void WidgetKitTest::dockedPanelsLeaveTheRestToTheClient()
 {
     QFETCH(bool, framed);
     QFETCH(QSize, size);
@@ -63,13 +62,13 @@ void WidgetKitTest::dockColumnGivesTheClientWhatThePanelsLeave()
         parent.setFrameStyle(QFrame::Panel | QFrame::Raised);
         parent.setLineWidth(1);
     }
-    QVBoxLayout* column = MakeDockColumn(&parent);
+    auto* layout = new AlignLayout(&parent);
     auto* client = new QFrame(&parent);
     auto* upper = new QFrame(&parent);
     auto* lower = new QFrame(&parent);
-    AddClient(column, client);
-    AddDockedBelow(column, upper, 28);
-    AddDockedBelow(column, lower, 55);
+    layout->addAligned(lower, Align::Bottom, 55);
+    layout->addAligned(upper, Align::Bottom, 28);
+    layout->addAligned(client, Align::Client);
     parent.resize(size);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
@@ -80,18 +79,24 @@ void WidgetKitTest::dockColumnGivesTheClientWhatThePanelsLeave()
     QVERIFY(parent.minimumSize().isNull());
 }
 
-void WidgetKitTest::dockColumnNeverGivesTheClientANegativeHeight()
+void WidgetKitTest::dockedPanelsStayWholeInATooSmallParent()
 {
     QWidget parent;
-    QVBoxLayout* column = MakeDockColumn(&parent);
+    auto* layout = new AlignLayout(&parent);
+    auto* lower = new QWidget(&parent);
+    auto* upper = new QWidget(&parent);
     auto* client = new QWidget(&parent);
-    AddClient(column, client);
-    AddDockedBelow(column, new QWidget(&parent), 28);
-    AddDockedBelow(column, new QWidget(&parent), 55);
-    parent.resize(100, 50);
+    layout->addAligned(lower, Align::Bottom, 55);
+    layout->addAligned(upper, Align::Bottom, 28);
+    layout->addAligned(client, Align::Client);
+    parent.resize(100, 60);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
-    QCOMPARE(parent.size(), QSize(100, 50));
+    QCOMPARE(parent.size(), QSize(100, 60));
+    // The lowest panel whole at the bottom; Qt's item geometry keeps the one
+    // above inside the parent, with what is left.
+    QCOMPARE(lower->geometry(), QRect(0, 5, 100, 55));
+    QCOMPARE(upper->geometry(), QRect(0, 0, 100, 5));
     QCOMPARE(client->height(), 0);
 }
 
