@@ -17,7 +17,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/ensure-packages.sh" --build dpkg-dev
 profiles=()
 if [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]]; then
-    profiles=(-P nocheck)
+    profiles=(-Pnocheck)
 fi
 # What debian/control's Build-Depends names and the machine lacks.
 unmet=$(cd "$root" && dpkg-checkbuilddeps "${profiles[@]}" 2>&1 | sed -n 's/.*Unmet build dependencies: //p' |
