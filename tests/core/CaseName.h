@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <type_traits>
 
 namespace tarvell::testing_support {
 
@@ -21,7 +22,9 @@ struct CaseName {
 // case's own namespace: a test file's anonymous namespace says
 // `using testing_support::PrintTo;`.
 template <typename Case>
-    requires requires(const Case& row) { std::string(row.name); }
+concept NamedCase = std::is_constructible_v<std::string, decltype(Case::name)>;
+
+template <NamedCase Case>
 void PrintTo(const Case& row, std::ostream* out)
 {
     *out << row.name;

@@ -20,7 +20,8 @@ TEST(CenteredClientOrigin, CentresTheFrameAndPlacesTheClientInsideIt)
 {
     EXPECT_EQ(CenteredClientOrigin(PixelRect{0, 0, 1024, 768}, 379, 355, FrameMargins{1, 20, 1, 5}),
               (PixelPoint{322, 214}));
-    EXPECT_EQ(CenteredClientOrigin(PixelRect{0, 0, 1024, 768}, 379, 355, FrameMargins{}), (PixelPoint{322, 206}));
+    EXPECT_EQ(CenteredClientOrigin(PixelRect{0, 0, 1024, 768}, 379, 355, FrameMargins{}),
+              (PixelPoint{322, 206}));
     EXPECT_EQ(CenteredClientOrigin(PixelRect{0, 0, 300, 200}, 379, 355, FrameMargins{1, 20, 1, 5}),
               (PixelPoint{1, 20}));
     EXPECT_EQ(CenteredClientOrigin(PixelRect{-1920, 0, 3840, 1080}, 379, 355, FrameMargins{4, 30, 4, 4}),

@@ -44,13 +44,13 @@ void WidgetKitTest::dockedPanelsLeaveTheRestToTheClient_data()
     QTest::addColumn<QRect>("upper");
     QTest::addColumn<QRect>("lower");
     // The window's own panels at its designed size, and taller.
-    QTest::newRow("designed size") << false << QSize(379, 355) << QRect(0, 0, 379, 272) << QRect(0, 272, 379, 28)
-                                   << QRect(0, 300, 379, 55);
+    QTest::newRow("designed size") << false << QSize(379, 355) << QRect(0, 0, 379, 272)
+                                   << QRect(0, 272, 379, 28) << QRect(0, 300, 379, 55);
     QTest::newRow("larger") << false << QSize(500, 600) << QRect(0, 0, 500, 517) << QRect(0, 517, 500, 28)
                             << QRect(0, 545, 500, 55);
     // Inside a raised one-pixel frame the column fills the frame's inside.
-    QTest::newRow("inside a frame") << true << QSize(379, 272) << QRect(1, 1, 377, 187) << QRect(1, 188, 377, 28)
-                                    << QRect(1, 216, 377, 55);
+    QTest::newRow("inside a frame") << true << QSize(379, 272) << QRect(1, 1, 377, 187)
+                                    << QRect(1, 188, 377, 28) << QRect(1, 216, 377, 55);
 }
 
 void WidgetKitTest::dockedPanelsLeaveTheRestToTheClient()
