@@ -16,7 +16,7 @@
 namespace tarvell {
 namespace {
 
-using testing_support::PrintTo;
+using testing_support::PrintTo; // NOLINT(misc-unused-using-decls): GoogleTest finds it by the case type
 
 using namespace std::string_literals;
 

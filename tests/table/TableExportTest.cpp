@@ -9,7 +9,7 @@
 namespace tarvell {
 namespace {
 
-using testing_support::PrintTo;
+using testing_support::PrintTo; // NOLINT(misc-unused-using-decls): GoogleTest finds it by the case type
 
 using testing_support::DefaultNight;
 using testing_support::WriteHeader;
