@@ -10,8 +10,7 @@ endif()
 
 foreach(file bin/Tarvell bin/tarvell share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
              share/icons/hicolor/32x32/apps/${APP_ID}.png share/icons/hicolor/48x48/apps/${APP_ID}.png
-             share/icons/hicolor/scalable/apps/${APP_ID}.svg share/doc/tarvell/copyright share/doc/tarvell/changelog.gz
-             share/man/man1/tarvell.1.gz share/man/man1/Tarvell.1.gz)
+             share/icons/hicolor/scalable/apps/${APP_ID}.svg share/man/man1/tarvell.1 share/man/man1/Tarvell.1)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()

@@ -42,8 +42,11 @@ packages=(
     # Start-up in instructions (bench/startup/measure.sh --instructions):
     # callgrind's count hardly moves from run to run, where the clock does.
     valgrind
-    # The packaging check: lintian, and hardening-check from devscripts.
-    lintian devscripts
+    # The packaging check: lintian, and hardening-check from devscripts; the
+    # package's own build (debian/control's Build-Depends, which
+    # scripts/package.sh installs by itself): debhelper, and the system's copy
+    # of the window's font, which the package uses.
+    lintian devscripts debhelper fonts-liberation2
 )
 case ${1:-} in
     --build) packages=("${build[@]}" "${@:2}") ;;

@@ -1,29 +1,45 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the program: build/package/tarvell_<version>_<arch>.deb.
-# Install it with `sudo apt-get install ./build/package/tarvell_*.deb`, which
-# also brings in the Qt libraries it links (the font is compiled into the
-# program, so it needs none installed).
+# Builds the Debian package of the program from debian/, as Debian would:
+# dpkg-buildpackage -us -uc -b on a copy of the sources in
+# build/package/source/tarvell, and leaves build/package/tarvell_<version>_<arch>.deb
+# (its path the last line of the output). Install it with
+# `sudo apt install ./build/package/tarvell_*.deb`.
 #
-# The package is the same to the byte for the same commit, wherever it is
-# built: SOURCE_DATE_EPOCH is the last commit's time unless it is set.
+# The package is the same to the byte for the same sources, wherever they
+# lie, under any umask, from a git clone or an export without git: the time
+# of every file is SOURCE_DATE_EPOCH, which dpkg-buildpackage takes from
+# debian/changelog unless it is set.
+#
+# DEB_BUILD_OPTIONS goes through to the build: with nocheck the tests are
+# neither built nor run (dh_auto_test runs them otherwise).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# Only what building the package takes: what building the program takes,
-# dpkg-dev for dpkg-shlibdeps and dpkg-deb, and git for the commit's time.
-"$root/scripts/ensure-packages.sh" --build dpkg-dev git
-cd "$root"
-if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
-    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+"$root/scripts/ensure-packages.sh" --build dpkg-dev
+profiles=()
+if [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]]; then
+    profiles=(-Pnocheck)
 fi
-export SOURCE_DATE_EPOCH
-source "$root/scripts/preset.sh"
-configure_preset package
-# rcc writes the time into the compiled-in resources, but nothing tells ninja
-# that the time changed: a build for another commit makes them anew.
-stamp="$root/build/package/source-date-epoch"
-if [[ $(cat "$stamp" 2>/dev/null) != "$SOURCE_DATE_EPOCH" ]]; then
-    find "$root/build/package" -name 'qrc_*.cpp' -delete
-    echo "$SOURCE_DATE_EPOCH" >"$stamp"
+# What debian/control's Build-Depends names and the machine lacks.
+unmet=$(cd "$root" && dpkg-checkbuilddeps "${profiles[@]}" 2>&1 | sed -n 's/.*Unmet build dependencies: //p' |
+    sed -E 's/ \([^)]*\)//g; s/ \| [^ ]+//g')
+if [[ -n $unmet ]]; then
+    # shellcheck disable=SC2086 # one package name a word
+    "$root/scripts/ensure-packages.sh" $unmet
 fi
-cmake --build --preset package -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-"$root/packaging/make-deb.sh" "$root/build/package" "$root/build/package"
+
+work="$root/build/package"
+source="$work/source/tarvell"
+rm -rf "$work"
+mkdir -p "$source"
+# The sources as they stand, without the builds and the history. Files keep
+# their modes, whatever the umask.
+tar -C "$root" --exclude=./build --exclude=./.git --exclude=./obj-\* -cf - . |
+    tar -C "$source" --preserve-permissions -xf -
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+(cd "$source" && dpkg-buildpackage -us -uc -b "-j$jobs" "${profiles[@]}" >&2)
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+deb="$work/tarvell_${version}_$(dpkg --print-architecture).deb"
+mv "$work/source/$(basename "$deb")" "$deb"
+# The compile commands, for the package check's look at every flag.
+cp "$source"/obj-*/compile_commands.json "$work/" 2>/dev/null || true
+echo "$deb"

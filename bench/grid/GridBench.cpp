@@ -18,17 +18,19 @@ using tarvell::ui::testing::GridTestWindow;
 
 constexpr int kIntervals = 100'000;
 
-// One shown window for all benchmarks; its grid holds kIntervals rows.
+// One shown window for all benchmarks; its grid holds kIntervals rows. main()
+// destroys it while the QApplication still exists: widgets outliving it crash.
+std::unique_ptr<GridTestWindow> shownWindow;
+
 GridTestWindow& Window()
 {
-    static std::unique_ptr<GridTestWindow> window = [] {
-        auto w = std::make_unique<GridTestWindow>();
-        w->fillIntervals(kIntervals);
-        (void)w->showActive();
+    if (!shownWindow) {
+        shownWindow = std::make_unique<GridTestWindow>();
+        shownWindow->fillIntervals(kIntervals);
+        (void)shownWindow->showActive();
         QCoreApplication::processEvents();
-        return w;
-    }();
-    return *window;
+    }
+    return *shownWindow;
 }
 
 void FullViewportRepaint(benchmark::State& state)
@@ -115,5 +117,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    shownWindow.reset();
     return 0;
 }

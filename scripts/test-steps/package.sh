@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
 # The Debian package of the last commit, as a packager and a clean system
-# take it: two fresh clones of HEAD in two different folders each build it
-# with scripts/package.sh, and the two .deb files must be the same to the
-# byte; lintian finds no error and no warning in it, and hardening-check
+# take it: scripts/package.sh (dpkg-buildpackage on debian/) builds it twice,
+# once in a fresh clone of HEAD with the tests run by dh_auto_test, once in a
+# `git archive` export of HEAD (no git, no SOURCE_DATE_EPOCH: dpkg takes the
+# time from debian/changelog) in another folder under umask 077 with
+# DEB_BUILD_OPTIONS=nocheck. The two .deb files must be the same to the byte;
+# lintian (pedantic) finds no error and no warning in it, and hardening-check
 # passes on the program inside.
+#
+# The tests run in one of the two builds only: the test build has run them
+# already, and the second run shows just that dh_auto_test runs them (about
+# 85 s of the step's time on 8 cores); the second build shows that leaving
+# them out changes no byte of the package.
 #
 # hardening-check also looks for the x86 IBT/SHSTK marking, which no bookworm
 # program can carry: the linker marks a program only when every object in it
 # is marked, and Debian 12's glibc start files are not (its own /usr/bin/ls
 # fails there too). So that one line is left to the compile commands, which
-# must all carry -fcf-protection, with the rest of Debian's flags.
+# must all carry -fcf-protection, with the rest of Debian's flags. Its
+# stack-clash line says "unknown" for a program without large stack frames,
+# where the compiler has nothing to probe, so the compile commands must carry
+# -fstack-clash-protection too.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 work="$root/build/package-check"
@@ -19,17 +30,26 @@ mkdir -p "$work"
 
 # The two folders differ in name and depth, so that a build path that leaked
 # into the program would show.
-builds=("$work/one/tarvell" "$work/second-clone/elsewhere/src")
-for source in "${builds[@]}"; do
-    git clone -q --no-checkout "$root" "$source"
-    git -C "$source" checkout -q --detach "$commit"
-    echo "--- building the package in $source"
-    "$source/scripts/package.sh" >"$source.log" 2>&1 || {
-        cat "$source.log"
-        exit 1
-    }
-done
-debs=("${builds[0]}"/build/package/tarvell_*.deb "${builds[1]}"/build/package/tarvell_*.deb)
+clone="$work/one/tarvell"
+export_dir="$work/second-export/elsewhere/src"
+git clone -q --no-checkout "$root" "$clone"
+git -C "$clone" checkout -q --detach "$commit"
+mkdir -p "$export_dir"
+git -C "$root" archive "$commit" | tar -C "$export_dir" -xf -
+
+echo "--- building the package in $clone, with the tests"
+"$clone/scripts/package.sh" >"$clone.log" 2>&1 || {
+    cat "$clone.log"
+    exit 1
+}
+grep -E '^[0-9]+% tests passed' "$clone.log"
+echo "--- building the package in $export_dir, a git archive export, umask 077, nocheck"
+(umask 077 && env -u SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS=nocheck "$export_dir/scripts/package.sh") >"$export_dir.log" 2>&1 || {
+    cat "$export_dir.log"
+    exit 1
+}
+builds=("$clone" "$export_dir")
+debs=("$clone"/build/package/tarvell_*.deb "$export_dir"/build/package/tarvell_*.deb)
 
 echo "--- two builds of $commit"
 if ! cmp "${debs[0]}" "${debs[1]}"; then
@@ -58,7 +78,7 @@ dpkg-deb -x "${debs[0]}" "$unpacked"
 hardening-check --nocfprotection "$unpacked/usr/bin/Tarvell"
 python3 - "${builds[0]}/build/package/compile_commands.json" <<'PY'
 import json, shlex, sys
-flags = ["-fstack-protector-strong", "-fcf-protection", "-D_FORTIFY_SOURCE=2", "-O2"]
+flags = ["-fstack-protector-strong", "-fstack-clash-protection", "-fcf-protection", "-D_FORTIFY_SOURCE=2", "-O2"]
 commands = json.load(open(sys.argv[1]))
 for entry in commands:
     words = shlex.split(entry["command"])

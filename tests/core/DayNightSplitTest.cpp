@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <random>
 #include <string>
@@ -13,6 +15,8 @@
 
 namespace tarvell {
 namespace {
+
+using testing_support::PrintTo; // NOLINT(misc-unused-using-decls): GoogleTest finds it by the case type
 
 using namespace std::string_literals;
 
@@ -32,6 +36,12 @@ struct WorkedExample {
     std::int32_t night;
     std::int32_t nightWeighted;
 };
+
+// GoogleTest would print the case's bytes.
+void PrintTo(const WorkedExample& row, std::ostream* out)
+{
+    *out << row.start << " to " << row.end;
+}
 
 class WorkedExamples : public testing::TestWithParam<WorkedExample> {};
 

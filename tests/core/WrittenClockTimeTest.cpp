@@ -11,6 +11,8 @@
 namespace tarvell {
 namespace {
 
+using testing_support::PrintTo; // NOLINT(misc-unused-using-decls): GoogleTest finds it by the case type
+
 std::string Printed(const char* format, int first, int second)
 {
     char text[32];

@@ -14,6 +14,8 @@
 namespace tarvell {
 namespace {
 
+using testing_support::PrintTo; // NOLINT(misc-unused-using-decls): GoogleTest finds it by the case type
+
 using testing_support::CaseName;
 
 std::vector<Interval> Texts(const std::vector<ClockPair>& pairs)

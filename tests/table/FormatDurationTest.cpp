@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace tarvell {
@@ -16,6 +17,12 @@ struct DurationCase {
     const char* minutesText;
     const char* centesimalText;
 };
+
+// GoogleTest would print the case's bytes.
+void PrintTo(const DurationCase& row, std::ostream* out)
+{
+    *out << row.minutes << " minutes: " << row.minutesText << ", " << row.centesimalText;
+}
 
 class DurationExamples : public testing::TestWithParam<DurationCase> {};
 

@@ -9,6 +9,8 @@
 namespace tarvell {
 namespace {
 
+using testing_support::PrintTo; // NOLINT(misc-unused-using-decls): GoogleTest finds it by the case type
+
 using testing_support::DefaultNight;
 using testing_support::WriteHeader;
 

@@ -4,7 +4,7 @@
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/AfterFirstPaint.h"
 #include "ui/platform/MessageBox.h"
-#include "ui/platform/TarvellStyle.h"
+#include "ui/widgets/TarvellStyle.h"
 
 #include <QApplication>
 

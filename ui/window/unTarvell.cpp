@@ -3,20 +3,20 @@
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pictures/Pictures.h"
-#include "ui/platform/AlignLayout.h"
-#include "ui/platform/AlignRules.h"
-#include "ui/platform/ApplicationFontScope.h"
-#include "ui/platform/BevelLine.h"
-#include "ui/platform/DesktopCentring.h"
 #include "ui/platform/FocusAnnouncer.h"
 #include "ui/platform/LineEditAccessible.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/PanelAccessibility.h"
-#include "ui/platform/PictureButton.h"
 #include "ui/platform/QtPixels.h"
-#include "ui/platform/RadioTabStop.h"
 #include "ui/platform/SafeConnect.h"
-#include "ui/platform/TarvellStyle.h"
+#include "ui/widgets/AlignLayout.h"
+#include "ui/widgets/AlignRules.h"
+#include "ui/widgets/ApplicationFontScope.h"
+#include "ui/widgets/BevelLine.h"
+#include "ui/widgets/DesktopCentring.h"
+#include "ui/widgets/PictureButton.h"
+#include "ui/widgets/RadioTabStop.h"
+#include "ui/widgets/TarvellStyle.h"
 #include "ui/window/SpokenResults.h"
 #include "ui/window/WindowDesign.h"
 
@@ -104,8 +104,9 @@ TfrmTarvell::TfrmTarvell(QWidget* parent) : QWidget(parent)
 
     {
         // A line edit lays out its text once in the application's font before
-        // it takes its window's: built with the window's font as the
-        // application's, the controls load one font rather than two.
+        // it takes its window's (QLineEdit's constructor in Qt 6.4.2): built
+        // with the window's font as the application's, the controls load one
+        // font rather than two.
         const ApplicationFontScope windowFont(font());
         BuildControls();
     }

@@ -5,10 +5,19 @@
 
 #include <array>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 namespace tarvell::ui {
+
+// In the kind's own namespace, where GoogleTest looks for it; it would print
+// the kind's bytes.
+void PrintTo(ClockFieldKind kind, std::ostream* out)
+{
+    *out << (kind == ClockFieldKind::Interval ? "Interval" : "Night");
+}
+
 namespace {
 
 std::string TimeText(int hours, int minutes)

@@ -177,6 +177,12 @@ struct BadText {
     const char* text;
 };
 
+// GoogleTest would print the case's bytes.
+void PrintTo(const BadText& row, std::ostream* out)
+{
+    *out << (row.kind == ClockFieldKind::Interval ? "Interval" : "Night") << " \"" << row.text << '"';
+}
+
 class ClockFieldSetTextTest : public ::testing::TestWithParam<BadText> {};
 
 TEST_P(ClockFieldSetTextTest, RefusesWhatIsNotAClockTimeAndKeepsTheField)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace tarvell::ui {
 namespace {
 
@@ -12,6 +14,12 @@ struct HitCase {
     int x;
     int boundary;
 };
+
+// GoogleTest would print the case's bytes.
+void PrintTo(const HitCase& row, std::ostream* out)
+{
+    *out << "x " << row.x;
+}
 
 class ClockFieldHitTest : public ::testing::TestWithParam<HitCase> {};
 

@@ -10,6 +10,13 @@
 #include <vector>
 
 namespace tarvell::ui {
+
+// In the rectangle's own namespace, where GoogleTest looks for it; it would
+// print the rectangle's bytes.
+inline void PrintTo(const PixelRect& rect, std::ostream* out)
+{
+    *out << rect.width << "x" << rect.height << " at " << rect.left << "," << rect.top;
+}
 namespace {
 
 struct RowCase {

@@ -208,6 +208,12 @@ struct ScrollCase {
     int maxTopRow;
 };
 
+// GoogleTest would print the case's bytes.
+void PrintTo(const ScrollCase& row, std::ostream* out)
+{
+    *out << row.rowCount << " rows in " << row.viewHeight << " pixels";
+}
+
 class ScrollRangeTest : public ::testing::TestWithParam<ScrollCase> {};
 
 TEST_P(ScrollRangeTest, ScrollsJustFarEnoughToShowTheLastRowWhole)

@@ -1,6 +1,6 @@
 // The window as assistive technology sees it: what a screen reader starts
 // from (roles, names, states, label relations, the table), and what it is told
-// after each act. What Orca makes of it is checked by tests/screenreader/.
+// after each act. What Orca makes of it is checked by the screen-reader roads in tests/e2e/.
 
 #include "WindowHarness.h"
 

@@ -1,6 +1,6 @@
 #include "WindowHarness.h"
 
-#include "ui/platform/TarvellStyle.h"
+#include "ui/widgets/TarvellStyle.h"
 
 #include <QLabel>
 #include <QScreen>

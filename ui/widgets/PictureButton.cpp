@@ -1,4 +1,4 @@
-#include "ui/platform/PictureButton.h"
+#include "ui/widgets/PictureButton.h"
 
 namespace tarvell::ui {
 
@@ -6,7 +6,8 @@ PictureButton::PictureButton(const QIcon& picture, QSize pictureSize, QWidget* p
 {
     setIcon(picture);
     setIconSize(pictureSize);
-    // Outside a dialog a push button ignores Enter unless it is auto-default.
+    // Outside a dialog a push button ignores Enter unless it is auto-default
+    // (QPushButton::keyPressEvent in Qt 6.4.2, by design).
     setAutoDefault(true);
     setFocusPolicy(Qt::StrongFocus);
 }

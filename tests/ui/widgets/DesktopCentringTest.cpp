@@ -1,4 +1,4 @@
-#include "ui/platform/DesktopCentring.h"
+#include "ui/widgets/DesktopCentring.h"
 
 #include <QScreen>
 #include <QTest>

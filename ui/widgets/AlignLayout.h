@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform/AlignRules.h"
+#include "ui/widgets/AlignRules.h"
 
 #include <QLayout>
 #include <QList>

@@ -1,7 +1,6 @@
-# Writes the package's machine-readable copyright file: the stanzas of
-# copyright.in followed by the full texts of the two licences, taken from the
-# licence files themselves so that each text lives in one place.
-# Run as: cmake -DHEADER=copyright.in -DLICENSE=LICENSE -DOFL=OFL.txt -DOUTPUT=... -P MakeCopyright.cmake
+# Checks that debian/copyright carries the two licences word for word as the
+# licence files have them, so that a change to one is not missed in the other.
+# Run as: cmake -DCOPYRIGHT=debian/copyright -DLICENSE=LICENSE -DOFL=OFL.txt -P CheckDebianCopyright.cmake
 
 # One licence paragraph: its name, then the text from the line that starts
 # with FIRST, each line indented by one blank and each empty line a " .".
@@ -27,7 +26,13 @@ function(license_paragraph name file first out)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-file(READ ${HEADER} header)
+file(READ ${COPYRIGHT} copyright)
 license_paragraph(MIT ${LICENSE} "Permission is hereby granted" mit)
 license_paragraph(OFL-1.1 ${OFL} "SIL OPEN FONT LICENSE" ofl)
-file(WRITE ${OUTPUT} "${header}\n${mit}\n${ofl}")
+foreach(paragraph mit ofl)
+    string(FIND "${copyright}" "${${paragraph}}" at)
+    if(at EQUAL -1)
+        string(REGEX MATCH "^[^\n]*" name "${${paragraph}}")
+        message(FATAL_ERROR "${COPYRIGHT} does not carry '${name}' as the licence file has it")
+    endif()
+endforeach()

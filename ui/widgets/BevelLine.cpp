@@ -1,4 +1,4 @@
-#include "ui/platform/BevelLine.h"
+#include "ui/widgets/BevelLine.h"
 
 #include <QPainter>
 

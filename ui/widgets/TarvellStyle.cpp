@@ -1,4 +1,4 @@
-#include "ui/platform/TarvellStyle.h"
+#include "ui/widgets/TarvellStyle.h"
 
 namespace tarvell::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/platform/AlignLayout.h"
+#include "ui/widgets/AlignLayout.h"
 
 #include "ui/platform/QtPixels.h"
 

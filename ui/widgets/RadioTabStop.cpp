@@ -1,4 +1,4 @@
-#include "ui/platform/RadioTabStop.h"
+#include "ui/widgets/RadioTabStop.h"
 
 #include <QRadioButton>
 

@@ -19,8 +19,4 @@ struct AlignedChild {
 // the client child takes the rest (never a negative height).
 std::vector<PixelRect> ArrangeAligned(PixelRect area, const std::vector<AlignedChild>& children);
 
-// Top-left corner that centres a window of the outer size on the desktop,
-// never left of or above the desktop's origin.
-PixelPoint CenteredOrigin(PixelRect desktop, int outerWidth, int outerHeight);
-
 } // namespace tarvell::ui

@@ -1,4 +1,4 @@
-#include "ui/platform/AlignRules.h"
+#include "ui/widgets/AlignRules.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +31,6 @@ TEST(ArrangeAligned, InsetAreaAndTooSmallParent)
 
     const auto squeezed = ArrangeAligned(PixelRect{0, 0, 100, 50}, kWindowPanels);
     EXPECT_EQ(squeezed[2].height, 0);
-}
-
-TEST(CenteredOrigin, CentresAndNeverGoesNegative)
-{
-    EXPECT_EQ(CenteredOrigin(PixelRect{0, 0, 1024, 768}, 387, 389), (PixelPoint{318, 189}));
-    EXPECT_EQ(CenteredOrigin(PixelRect{0, 0, 1025, 769}, 387, 389), (PixelPoint{319, 190}));
-    EXPECT_EQ(CenteredOrigin(PixelRect{0, 0, 300, 200}, 387, 389), (PixelPoint{0, 0}));
-    EXPECT_EQ(CenteredOrigin(PixelRect{-1920, 0, 3840, 1080}, 387, 389), (PixelPoint{-1920 + 1726, 345}));
 }
 
 } // namespace

@@ -1,11 +1,12 @@
-#include "ui/platform/ApplicationFontScope.h"
+#include "ui/widgets/ApplicationFontScope.h"
 
 #include <QGuiApplication>
 
 namespace tarvell::ui {
 
-// QGuiApplication's, not QApplication's: that one also forgets the fonts set
-// for classes of widgets.
+// QGuiApplication's, not QApplication's: QApplication::setFont() without a
+// class name also empties its table of the fonts set for classes of widgets
+// (Qt 6.4.2, by design rather than a bug, so no upgrade removes this).
 ApplicationFontScope::ApplicationFontScope(const QFont& font) : previous_(QGuiApplication::font())
 {
     QGuiApplication::setFont(font);

@@ -1,10 +1,11 @@
-#include "ui/platform/DesktopCentring.h"
+#include "ui/widgets/DesktopCentring.h"
 
-#include "ui/platform/AlignRules.h"
+#include "ui/widgets/CenteredOrigin.h"
 
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace tarvell::ui {
 
@@ -13,21 +14,33 @@ DesktopCentring::DesktopCentring(QWidget* window) : QObject(window), window_(win
     window_->installEventFilter(this);
 }
 
+// The frame as the platform window knows it, not as QWidget::frameGeometry()
+// tells it: with Qt 6.4.2 on xcb that is at times wrong at the first paint
+// after the window manager has reparented the window (a size of 1x1 in about
+// one start in ten under openbox, which put the client's corner at the
+// desktop's centre), while QWindow::frameMargins() is already right.
+QMargins DesktopCentring::frameMargins() const
+{
+    const QWindow* handle = window_->windowHandle();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
 bool DesktopCentring::frameKnown() const
 {
-    return window_->frameGeometry() != window_->geometry();
+    return !frameMargins().isNull();
 }
 
 void DesktopCentring::centre()
 {
     const QRect desktop = window_->screen()->virtualGeometry();
-    const QSize outer = window_->frameGeometry().size();
+    const QMargins frame = frameMargins();
     const PixelPoint origin =
-        CenteredOrigin(PixelRect{desktop.x(), desktop.y(), desktop.width(), desktop.height()},
-                       outer.width(),
-                       outer.height());
-    // Before the frame is known this places the client area there; after, the frame.
-    window_->move(origin.x, origin.y);
+        CenteredClientOrigin(PixelRect{desktop.x(), desktop.y(), desktop.width(), desktop.height()},
+                             window_->width(),
+                             window_->height(),
+                             FrameMargins{frame.left(), frame.top(), frame.right(), frame.bottom()});
+    // The client geometry, which no frame width of QWidget's own enters.
+    window_->setGeometry(QRect(QPoint(origin.x, origin.y), window_->size()));
 }
 
 void DesktopCentring::stopWatching()

@@ -1,4 +1,4 @@
-#include "ui/platform/AlignRules.h"
+#include "ui/widgets/AlignRules.h"
 
 #include <algorithm>
 
@@ -21,13 +21,6 @@ std::vector<PixelRect> ArrangeAligned(PixelRect area, const std::vector<AlignedC
         }
     }
     return rects;
-}
-
-PixelPoint CenteredOrigin(PixelRect desktop, int outerWidth, int outerHeight)
-{
-    const int x = std::max(0, (desktop.width - outerWidth) / 2);
-    const int y = std::max(0, (desktop.height - outerHeight) / 2);
-    return PixelPoint{desktop.left + x, desktop.top + y};
 }
 
 } // namespace tarvell::ui
