@@ -2,7 +2,7 @@
 
 #include "ui/fonts/ApplicationFonts.h"
 #include "ui/pictures/Pictures.h"
-#include "ui/platform/AfterFirstPaint.h"
+#include "ui/startup/AfterFirstPaint.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/TarvellStyle.h"
 
