@@ -18,12 +18,6 @@ fi
 export SOURCE_DATE_EPOCH
 source "$root/scripts/preset.sh"
 configure_preset package
-# rcc writes the time into the compiled-in resources, but nothing tells ninja
-# that the time changed: a build for another commit makes them anew.
-stamp="$root/build/package/source-date-epoch"
-if [[ $(cat "$stamp" 2>/dev/null) != "$SOURCE_DATE_EPOCH" ]]; then
-    find "$root/build/package" -name 'qrc_*.cpp' -delete
-    echo "$SOURCE_DATE_EPOCH" >"$stamp"
-fi
+renew_resources_for_epoch "$root/build/package"
 cmake --build --preset package -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 "$root/packaging/make-deb.sh" "$root/build/package" "$root/build/package"

@@ -2,7 +2,11 @@
 # every test program gets as its emulator. It finds Qt's and MinGW's runtime
 # libraries on WINEPATH and starts each program through wine_environment,
 # which sets the variables named QT_* that Wine drops.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
+set(qt_bin "")
+if(TARVELL_BUILD_UI)
+    find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
+    set(qt_bin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+endif()
 
 add_executable(wine_environment ${CMAKE_CURRENT_LIST_DIR}/WineEnvironment.cpp)
 set_target_properties(wine_environment PROPERTIES OUTPUT_NAME wine-environment RUNTIME_OUTPUT_DIRECTORY
@@ -19,7 +23,7 @@ get_filename_component(winpthread_dir ${winpthread} DIRECTORY)
 set(TARVELL_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine/prefix)
 set(TARVELL_WINE_LAUNCHER ${PROJECT_BINARY_DIR}/wine/wine-environment.exe)
 set(wine_path "")
-foreach(dir ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${libstdcxx_dir} ${winpthread_dir})
+foreach(dir ${qt_bin} ${libstdcxx_dir} ${winpthread_dir})
     string(REPLACE "/" "\\" dir "Z:${dir}")
     list(APPEND wine_path ${dir})
 endforeach()
