@@ -23,7 +23,8 @@ std::vector<std::pair<std::wstring, std::wstring>> HandedOverVariables()
         const std::wstring text(entry);
         const std::size_t equals = text.find(L'=', prefix.size());
         if (text.starts_with(prefix) && equals != std::wstring::npos) {
-            variables.emplace_back(text.substr(prefix.size(), equals - prefix.size()), text.substr(equals + 1));
+            variables.emplace_back(text.substr(prefix.size(), equals - prefix.size()),
+                                   text.substr(equals + 1));
         }
     }
     FreeEnvironmentStringsW(block);
@@ -64,8 +65,8 @@ int main()
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) ==
-        0) {
+    if (CreateProcessW(
+            nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) == 0) {
         std::fprintf(stderr, "wine-environment: cannot start the program (error %lu)\n", GetLastError());
         return 127;
     }

@@ -27,7 +27,9 @@ QStringList LoadedImagePlugins()
 {
     std::vector<HMODULE> modules(1024);
     DWORD needed = 0;
-    if (EnumProcessModules(GetCurrentProcess(), modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)),
+    if (EnumProcessModules(GetCurrentProcess(),
+                           modules.data(),
+                           static_cast<DWORD>(modules.size() * sizeof(HMODULE)),
                            &needed) == 0) {
         return {QStringLiteral("(no module list)")};
     }
