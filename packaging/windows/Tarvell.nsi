@@ -29,6 +29,7 @@ VIAddVersionKey /LANG=1046 "ProductName" "Tarvell"
 VIAddVersionKey /LANG=1046 "FileDescription" "Tarvell"
 VIAddVersionKey /LANG=1046 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1046 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1046 "LegalCopyright" "Copyright (c) 2026 The Tarvell developers"
 
 Page license
 Page directory

@@ -7,9 +7,11 @@ The folder holds Tarvell.exe, the Qt plugins it uses (platforms\\qwindows.dll,
 styles\\qwindowsvistastyle.dll) and exactly the libraries that these import,
 directly or through one another, as their import tables name them (objdump
 -p): Qt's and the MinGW runtime's. A library found in none of the search
-folders is Windows' own. Every file gets the time SOURCE_DATE_EPOCH, and the
-zip lists them in name order with that time, so that the same commit makes
-the same bytes.
+folders is Windows' own. Each file is stripped of its symbols, and its
+header gets SOURCE_DATE_EPOCH as its link time (strip writes the time of the
+strip there, and the libraries carry the time they were linked) with the
+checksum made anew. Every file gets that time, and the zip lists them in name
+order with it, so that the same commit makes the same bytes.
 """
 
 import argparse
@@ -22,8 +24,11 @@ import sys
 import time
 import zipfile
 
+import pefile
+
 PLUGINS = ["platforms/qwindows.dll", "styles/qwindowsvistastyle.dll"]
 OBJDUMP = "x86_64-w64-mingw32-objdump"
+STRIP = "x86_64-w64-mingw32-strip"
 
 
 def imports(path):
@@ -63,6 +68,17 @@ def lay_out(program, qt, search, out):
             pending.append(out / found.name)
 
 
+def settle(path, epoch):
+    subprocess.run([STRIP, "--strip-unneeded", str(path)], check=True)
+    image = pefile.PE(str(path))
+    image.FILE_HEADER.TimeDateStamp = epoch
+    image.OPTIONAL_HEADER.CheckSum = 0
+    image.OPTIONAL_HEADER.CheckSum = image.generate_checksum()
+    data = image.write()
+    image.close()
+    path.write_bytes(data)
+
+
 def files(out):
     return sorted(path for path in out.rglob("*") if path.is_file())
 
@@ -93,6 +109,8 @@ def main():
     arguments = parser.parse_args()
     epoch = int(os.environ.get("SOURCE_DATE_EPOCH", "0"))
     lay_out(arguments.program, arguments.qt, arguments.search, arguments.out)
+    for path in files(arguments.out):
+        settle(path, epoch)
     stamp(arguments.out, epoch)
     for path in files(arguments.out):
         print("%10d  %s" % (path.stat().st_size, path.relative_to(arguments.out)))

@@ -227,10 +227,9 @@ class Roads:
         return program
 
     def copied_table(self):
-        # End field, Add, Clear, Close, table.
-        press(*["Tab"] * 5)
-        time.sleep(0.3)
-        press("ctrl+c")
+        """The table as the program copies it (Ctrl+Shift+C, from any control), by rows."""
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], check=False)
+        press("ctrl+shift+c")
         return wait_for("the copied table", lambda: (bool(clipboard(None)), (clipboard(None) or "").splitlines()))
 
     def box_text(self, program):
@@ -252,6 +251,8 @@ class Roads:
             type_text("2330")
             press("Return", "Return")
             rows = self.copied_table()
+            # From the start field: End field, Add, Clear, Close, and the table, where Esc is the window's.
+            press(*["Tab"] * 5)
             expected = ["Inicio\tFim\tDiurno\tNoturno\tTotal", "20:00\t23:30\t02:00\t01:43\t03:43",
                         "\tTotal\t02:00\t01:43\t03:43"]
             if rows != expected:
@@ -294,21 +295,15 @@ class Roads:
     def road_paste(self):
         program = self.started()
         try:
-            lines = "08:00 12:00\n13:00 17:45\n"
+            lines = "seg 02/03 08:00 12:00 13:00 17:45\n"
             subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=lines.encode(), check=True)
-            press(*["Tab"] * 5)
-            press("ctrl+v")
+            press("ctrl+shift+v")
             time.sleep(0.5)
-            rows = self.copied_table_from_table()
+            rows = self.copied_table()
             if rows[1:3] != ["08:00\t12:00\t04:00\t00:00\t04:00", "13:00\t17:45\t04:45\t00:00\t04:45"]:
                 raise DriveFailure(f"the table after the paste: {rows!r}")
         finally:
             program.kill()
-
-    def copied_table_from_table(self):
-        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], check=False)
-        press("ctrl+c")
-        return wait_for("the copied table", lambda: (bool(clipboard(None)), (clipboard(None) or "").splitlines()))
 
     def road_pick_and_undo(self):
         program = self.started()
@@ -317,14 +312,15 @@ class Roads:
             press("Return")
             type_text("1200")
             press("Return", "Return")
-            press(*["Tab"] * 5)
-            # A click on the row takes it out: the keyboard's move onto it does the same.
-            press("Down")
+            # A click on the first interval row takes it out, into the fields.
+            x, y = round(TABLE_AT[0] + COLUMN_WIDTHS[0] / 2), round(TABLE_AT[1] + ROW_HEIGHT * 1.5)
+            subprocess.run(["xdotool", "mousemove", "--window", str(program.window), str(x), str(y), "click", "1"],
+                           check=True)
             time.sleep(0.3)
-            after_pick = self.copied_table_from_table()
+            after_pick = self.copied_table()
             press("ctrl+z")
             time.sleep(0.3)
-            after_undo = self.copied_table_from_table()
+            after_undo = self.copied_table()
             if any(line.startswith("08:00") for line in after_pick) or not any(
                     line.startswith("08:00\t12:00") for line in after_undo):
                 raise DriveFailure(f"picked {after_pick!r}, undone {after_undo!r}")
