@@ -57,10 +57,12 @@ function(tarvell_layer target folder)
                 set(holds_layers TRUE)
             endif()
         endforeach()
+        # Its .clang-tidy goes along, for the checks of its headers where
+        # they are included.
         if(holds_layers)
             file(MAKE_DIRECTORY ${root}/${layer})
             file(GLOB own LIST_DIRECTORIES false RELATIVE ${PROJECT_SOURCE_DIR}/${layer}
-                 ${PROJECT_SOURCE_DIR}/${layer}/*.h)
+                 ${PROJECT_SOURCE_DIR}/${layer}/*.h ${PROJECT_SOURCE_DIR}/${layer}/.clang-tidy)
             foreach(header IN LISTS own)
                 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${layer}/${header} ${root}/${layer}/${header} SYMBOLIC)
             endforeach()
