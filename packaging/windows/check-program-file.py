@@ -102,7 +102,8 @@ def main(program, icon):
     expect("file version", (fixed.FileVersionMS, fixed.FileVersionLS), (0x00010000, 0))
     expect("product version", (fixed.ProductVersionMS, fixed.ProductVersionLS), (0x00010000, 0))
     expect("file type", fixed.FileType, VFT_APP)
-    expect("string tables", sorted(strings), ["041604e4"] if "041604e4" in strings else ["041604E4"])
+    # Portuguese (Brazil) 0x0416, code page 1252 (0x04e4).
+    expect("string tables", sorted(key.lower() for key in strings), ["041604e4"])
     table = next(iter(strings.values()), {})
     texts = {key: value for key, value in table.items() if value}
     expect("texts that are not empty", texts, {
@@ -111,7 +112,7 @@ def main(program, icon):
         "ProductName": "Tarvell",
         "ProductVersion": "1.0.0.0",
     })
-    expect("translation", translations, [(1252 << 16) | 0x0416])
+    expect("translation", translations, ["0x0416 0x04e4"])
 
     root = manifest(pe)
     texts = {element.tag.split("}")[-1]: (element.text or "").strip() for element in root.iter()}
