@@ -121,9 +121,9 @@ class Wine:
     def windows_path(self, path):
         return "Z:" + str(path).replace("/", "\\")
 
-    def start(self, folder=None):
-        program = Program([WINE, self.windows_path((folder or self.folder) / "Tarvell.exe")], self.environment)
-        return program
+    def start(self, folder=None, debug="-all"):
+        environment = dict(self.environment, WINEDEBUG=debug)
+        return Program([WINE, self.windows_path((folder or self.folder) / "Tarvell.exe")], environment)
 
     def set_log_pixels(self, dots):
         subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
@@ -332,25 +332,23 @@ class Roads:
         try:
             shutil.copytree(self.wine.folder, copy / "Tarvell")
             (copy / "Tarvell" / "platforms" / "qwindows.dll").unlink()
-            program = self.wine.start(copy / "Tarvell")
+            # Wine's message box keeps its text from the clipboard, but its
+            # trace channel names it as the box opens.
+            program = self.wine.start(copy / "Tarvell", debug="-all,trace+msgbox")
             try:
                 program.wait_for_window("Tarvell")
-                time.sleep(0.5)
-                subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], check=False)
-                press("ctrl+c")
-                copied = ""
-                if holds_within(lambda: bool(clipboard(None)), 3):
-                    copied = clipboard(None)
+                line = wait_for("the box's text in Wine's trace", lambda: (
+                    "MSGBOX_OnInit" in program.output(), program.output()))
                 press("Return")
                 if not program.ended(20):
                     raise DriveFailure("the program did not end after its box")
                 if program.process.returncode != 1:
                     raise DriveFailure(f"exit status {program.process.returncode}")
-                expected = "platforms\\qwindows.dll is missing beside Tarvell.exe"
-                if copied and expected not in copied:
-                    raise DriveFailure(f"the box read {copied!r}")
-                self.notes.append("missing plugin: a box titled Tarvell" + (
-                    f", text {copied.strip()!r}" if copied else " (its text is not copied by Wine's box)"))
+                text = line[line.index("MSGBOX_OnInit"):].splitlines()[0]
+                expected = "platforms\\\\qwindows.dll is missing beside Tarvell.exe."
+                if expected not in text:
+                    raise DriveFailure(f"the box read {text!r}")
+                self.notes.append(f"missing plugin: a box titled Tarvell, {text}")
             finally:
                 program.kill()
         finally:
