@@ -9,7 +9,6 @@
 # Starts and ends its own display, window manager, Wine prefix and server.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root=$(cd "$here/../.." && pwd)
 folder=$(realpath "${1:?usage: run-desktop.sh WINDOWS_FOLDER SETUP_EXE LINUX_PROGRAM SCREENSHOT_DIR [ROAD...]}")
 setup=$(realpath "$2")
 linux=$(realpath "$3")
@@ -17,8 +16,8 @@ screenshots=$4
 shift 4
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvell-wine.XXXXXX")
 
-# shellcheck source=scripts/lib/desktop-session.sh
-source "$root/scripts/lib/desktop-session.sh"
+# shellcheck source=tests/e2e/desktop-session.sh
+source "$here/../e2e/desktop-session.sh"
 # shellcheck disable=SC2317 # called by the trap
 stop() {
     WINEPREFIX=$work/prefix /usr/lib/wine/wineserver -k 2>/dev/null || true

@@ -10,7 +10,9 @@ messages; the results come back through the program's own copy of the table
 (Ctrl+C on the table reaches the X clipboard through Wine), the window titles,
 and the texts of the message boxes (Ctrl+C on a Qt message box copies its
 text). Nothing reads the window over AT-SPI, which Wine does not serve.
-Needs DISPLAY with a window manager (tests/wine/run-desktop.sh).
+Needs DISPLAY with a window manager (tests/wine/run-desktop.sh). It shares
+the end-to-end roads' driver (tests/e2e/window_driver.py) for keys and the
+clipboard.
 """
 
 import os
@@ -20,16 +22,16 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "desktop"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "e2e"))
 
 from window_driver import (  # noqa: E402
     DriveFailure,
     clipboard,
     holds_within,
     press,
-    print_tally,
-    report_road,
+    screenshot_of_road,
     type_text,
     wait_for,
 )
@@ -355,6 +357,22 @@ class Roads:
             shutil.rmtree(copy)
 
 
+def report_road(label, directory, screenshot_name, road):
+    """Runs road() and prints "passed LABEL (N s)", or "FAILED LABEL: why" with a
+    screenshot of the screen as the failure left it; whether it passed."""
+    started = time.monotonic()
+    try:
+        road()
+    except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
+        if not isinstance(failure, DriveFailure):
+            traceback.print_exc()
+        path = screenshot_of_road(directory, screenshot_name)
+        print(f"FAILED {label}: {failure}\n       screenshot: {path}", flush=True)
+        return False
+    print(f"passed {label} ({time.monotonic() - started:.1f} s)", flush=True)
+    return True
+
+
 def main(argv):
     folder, linux, prefix, screenshots = (pathlib.Path(arg).resolve() for arg in argv[1:5])
     screenshots.mkdir(parents=True, exist_ok=True)
@@ -378,7 +396,9 @@ def main(argv):
         roads.wine.set_log_pixels(96)
     for note in roads.notes:
         print("  " + note)
-    return print_tally(results)
+    passed = sum(results)
+    print(f"{passed} passed, {len(results) - passed} failed")
+    return 0 if all(results) else 1
 
 
 if __name__ == "__main__":

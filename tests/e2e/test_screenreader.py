@@ -1,32 +1,28 @@
-#!/usr/bin/python3
 """What the real screen reader says on roads through the real program.
 
-Orca runs beside the program (tests/screenreader/run.sh starts it); each road
-starts a fresh program, drives it with real X input and checks what Orca
+Orca runs beside the program (run.sh's screenreader suite starts it); each
+road starts a fresh program, drives it with real X input and checks what Orca
 speaks, read from Orca's debug log, in the user's language (pt_BR). The
 window is driven and its state read as the desktop roads do it
-(tests/desktop/window_driver.py).
+(window_driver.py).
 
-    screenreader_roads.py PROGRAM LOG_DIR ORCA_DEBUG_LOG [ROAD...]
+    tests/e2e/run.sh screenreader PROGRAM [LOG_DIR] [ROAD...]
+
+Orca's debug log is named by TARVELL_E2E_ORCA_LOG.
 """
 
 import collections
 import os
 import re
 import subprocess
-import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-
-from window_driver import (  # noqa: E402
+from road_case import RoadCase, road
+from window_driver import (
     CLOSE_BUTTON as CLOSE_BUTTON_NAME,
     DriveFailure,
     RunningProgram,
-    clear_screenshots,
     press,
-    print_tally,
-    report_road,
     type_text,
     wait_for,
 )
@@ -237,217 +233,187 @@ def lines_not_from_key_timeouts(lines):
     return written
 
 
-ROADS = {}
+class ScreenReaderRoads(RoadCase):
+    """The screen-reader roads: each starts a fresh program with Orca listening."""
 
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.speech = SpeechLog(os.environ["TARVELL_E2E_ORCA_LOG"])
+        cls.speech.wait_ready()
 
-def road(function):
-    ROADS[function.__name__.replace("_", "-")] = function
-    return function
+    @road
+    def test_one_interval_by_keys(self, r):
+        # Each digit is echoed; the selected text goes as the first digit replaces it.
+        r.type_over_selection("2000", "in the start field")
+        # Orca's flat review reads the line with the field's whole value.
+        r.keys("KP_Up")
+        r.hear("reading the current line", ["20:00 00:00 Adicionar Limpar Fechar"])
+        r.keys("Return")
+        r.hear("on Enter from the start field", END_FIELD)
+        r.type_over_selection("2330", "in the end field")
+        r.keys("Return")
+        r.hear("on Enter from the end field", ADD_BUTTON)
+        r.keys("Return")
+        r.hear("after the Add", ["enter"] + START_FIELD + [EVENING])
 
+    @road
+    def test_tab_round(self, r):
+        r.add_by_keys("2000", "2330", EVENING)
+        steps = [
+            END_FIELD,
+            ADD_BUTTON,
+            CLEAR_BUTTON,
+            CLOSE_BUTTON,
+            ["Horas, 1 intervalo.", "tabela com 2 linhas 5 colunas"] + EVENING_ROW,
+            MINUTES_RADIO,
+            NIGHT_START_FIELD,
+            NIGHT_END_FIELD,
+            WEIGHT_CHECK_BOX,
+            WEIGHT_FIELD,
+            START_FIELD + [EVENING],
+        ]
+        for spoken in steps:
+            r.keys("Tab")
+            r.hear("on Tab", ["tab"] + spoken)
+        r.keys("shift+Tab")
+        r.hear("on Shift+Tab from the start field", WEIGHT_FIELD)
+        r.keys("shift+Tab")
+        r.hear("on Shift+Tab", WEIGHT_CHECK_BOX)
 
-@road
-def one_interval_by_keys(r):
-    # Each digit is echoed; the selected text goes as the first digit replaces it.
-    r.type_over_selection("2000", "in the start field")
-    # Orca's flat review reads the line with the field's whole value.
-    r.keys("KP_Up")
-    r.hear("reading the current line", ["20:00 00:00 Adicionar Limpar Fechar"])
-    r.keys("Return")
-    r.hear("on Enter from the start field", END_FIELD)
-    r.type_over_selection("2330", "in the end field")
-    r.keys("Return")
-    r.hear("on Enter from the end field", ADD_BUTTON)
-    r.keys("Return")
-    r.hear("after the Add", ["enter"] + START_FIELD + [EVENING])
+    @road
+    def test_mistyped_start_warned(self, r):
+        r.type("8:30")
+        r.keys("Return")
+        r.hear("on Enter from the start field", END_FIELD)
+        r.keys("Return")
+        r.hear("on Enter from the end field", ADD_BUTTON)
+        r.keys("Return")
+        r.hear("the warning", ["alerta Tarvell.", "Horário inválido !", "OK botão de apertar."])
+        r.keys("Return")
+        r.hear("back in the start field", ["Início texto.", "80:30 selecionado.", EMPTY])
+        r.add_by_keys("0830", "1200", "1 intervalo; totais: diurno 03:30, noturno 00:00, total 03:30.")
 
-
-@road
-def tab_round(r):
-    r.add_by_keys("2000", "2330", EVENING)
-    steps = [
-        END_FIELD,
-        ADD_BUTTON,
-        CLEAR_BUTTON,
-        CLOSE_BUTTON,
-        ["Horas, 1 intervalo.", "tabela com 2 linhas 5 colunas"] + EVENING_ROW,
-        MINUTES_RADIO,
-        NIGHT_START_FIELD,
-        NIGHT_END_FIELD,
-        WEIGHT_CHECK_BOX,
-        WEIGHT_FIELD,
-        START_FIELD + [EVENING],
-    ]
-    for spoken in steps:
+    @road
+    def test_night_field_refused_and_put_back(self, r):
+        r.add_by_keys("2000", "2330", EVENING)
+        r.keys("shift+Tab")
+        r.hear("on Shift+Tab", WEIGHT_FIELD)
+        r.keys("shift+Tab", "shift+Tab", "shift+Tab")
+        r.hear("on Shift+Tab to the night start", NIGHT_START_FIELD)
+        r.type("2")
+        r.hear("typing in the night start", ["2", SELECTION_DELETED])
         r.keys("Tab")
-        r.hear("on Tab", ["tab"] + spoken)
-    r.keys("shift+Tab")
-    r.hear("on Shift+Tab from the start field", WEIGHT_FIELD)
-    r.keys("shift+Tab")
-    r.hear("on Shift+Tab", WEIGHT_CHECK_BOX)
+        r.hear(
+            "the refusal",
+            ["alerta Tarvell.", "Invalid input value.  Use escape key to abandon changes.", "OK botão de apertar."],
+        )
+        r.keys("Return")
+        r.hear("back in the night start", ["Início do período noturno texto.", "2_:__"])
+        r.keys("Escape")
+        r.keys("Tab")
+        r.hear("on Tab after Esc", NIGHT_END_FIELD)
+        r.keys("shift+Tab")
+        r.hear("the night start put back", NIGHT_START_FIELD)
 
+    @road
+    def test_table_cell_by_cell(self, r):
+        r.add_by_keys("2000", "2330", EVENING)
+        r.add_by_keys("0800", "1200", MORNING_EVENING)
+        r.keys("Tab", "Tab", "Tab", "Tab", "Tab")
+        r.hear("on Tab into the table", ["Horas, 2 intervalos.", "tabela com 3 linhas 5 colunas"] + MORNING_ROW)
+        for header, cell in [("Fim", "12:00"), ("Diurno", "04:00"), ("Noturno", "00:00"), ("Total", "04:00")]:
+            r.keys("Right")
+            r.hear(f"on Right to {header}", [f"{header} cabeçalho de coluna {cell}."])
+        r.keys("KP_Enter")
+        r.hear("on Where Am I", ["tabela.", "Total.", "célula de tabela.", "04:00.", "coluna 5 de 5 linha 1 de 3."])
+        r.keys("End")
+        r.hear("on the totals row", ["Linha de totais.", "Total.", "06:00.", "01:43.", "07:43."])
+        # Up picks the evening interval: it leaves the table for the fields.
+        r.keys("Up")
+        r.hear(
+            "after the pick",
+            [
+                "Início texto.",
+                "20:00 selecionado.",
+                "Intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. "
+                "1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00.",
+            ],
+        )
+        r.keys("ctrl+z")
+        r.hear("after Ctrl+Z", [NOTICE + "Desfeito. " + MORNING_EVENING])
+        r.keys("ctrl+shift+z")
+        r.hear("after Ctrl+Shift+Z", [NOTICE + "Refeito. 1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00."])
+        # Clear empties the fields first, then the table.
+        r.keys("Tab", "Tab", "Tab")
+        r.hear("on Tab to Clear", CLEAR_BUTTON)
+        r.keys("Return")
+        r.hear("after the first Clear", START_FIELD + ["1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00."])
+        r.keys("Tab", "Tab", "Tab")
+        r.hear("on Tab to Clear", CLEAR_BUTTON)
+        r.keys("Return")
+        r.hear("after the second Clear", START_FIELD + [EMPTY])
 
-@road
-def mistyped_start_warned(r):
-    r.type("8:30")
-    r.keys("Return")
-    r.hear("on Enter from the start field", END_FIELD)
-    r.keys("Return")
-    r.hear("on Enter from the end field", ADD_BUTTON)
-    r.keys("Return")
-    r.hear("the warning", ["alerta Tarvell.", "Horário inválido !", "OK botão de apertar."])
-    r.keys("Return")
-    r.hear("back in the start field", ["Início texto.", "80:30 selecionado.", EMPTY])
-    r.add_by_keys("0830", "1200", "1 intervalo; totais: diurno 03:30, noturno 00:00, total 03:30.")
-
-
-@road
-def night_field_refused_and_put_back(r):
-    r.add_by_keys("2000", "2330", EVENING)
-    r.keys("shift+Tab")
-    r.hear("on Shift+Tab", WEIGHT_FIELD)
-    r.keys("shift+Tab", "shift+Tab", "shift+Tab")
-    r.hear("on Shift+Tab to the night start", NIGHT_START_FIELD)
-    r.type("2")
-    r.hear("typing in the night start", ["2", SELECTION_DELETED])
-    r.keys("Tab")
-    r.hear(
-        "the refusal",
-        ["alerta Tarvell.", "Invalid input value.  Use escape key to abandon changes.", "OK botão de apertar."],
-    )
-    r.keys("Return")
-    r.hear("back in the night start", ["Início do período noturno texto.", "2_:__"])
-    r.keys("Escape")
-    r.keys("Tab")
-    r.hear("on Tab after Esc", NIGHT_END_FIELD)
-    r.keys("shift+Tab")
-    r.hear("the night start put back", NIGHT_START_FIELD)
-
-
-@road
-def table_cell_by_cell(r):
-    r.add_by_keys("2000", "2330", EVENING)
-    r.add_by_keys("0800", "1200", MORNING_EVENING)
-    r.keys("Tab", "Tab", "Tab", "Tab", "Tab")
-    r.hear("on Tab into the table", ["Horas, 2 intervalos.", "tabela com 3 linhas 5 colunas"] + MORNING_ROW)
-    for header, cell in [("Fim", "12:00"), ("Diurno", "04:00"), ("Noturno", "00:00"), ("Total", "04:00")]:
+    @road
+    def test_settings_results(self, r):
+        r.add_by_keys("2000", "2330", EVENING)
+        r.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")
+        r.hear("on Tab to the radio buttons", MINUTES_RADIO)
         r.keys("Right")
-        r.hear(f"on Right to {header}", [f"{header} cabeçalho de coluna {cell}."])
-    r.keys("KP_Enter")
-    r.hear("on Where Am I", ["tabela.", "Total.", "célula de tabela.", "04:00.", "coluna 5 de 5 linha 1 de 3."])
-    r.keys("End")
-    r.hear("on the totals row", ["Linha de totais.", "Total.", "06:00.", "01:43.", "07:43."])
-    # Up picks the evening interval: it leaves the table for the fields.
-    r.keys("Up")
-    r.hear(
-        "after the pick",
-        [
-            "Início texto.",
-            "20:00 selecionado.",
-            "Intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. "
-            "1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00.",
-        ],
-    )
-    r.keys("ctrl+z")
-    r.hear("after Ctrl+Z", [NOTICE + "Desfeito. " + MORNING_EVENING])
-    r.keys("ctrl+shift+z")
-    r.hear("after Ctrl+Shift+Z", [NOTICE + "Refeito. 1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00."])
-    # Clear empties the fields first, then the table.
-    r.keys("Tab", "Tab", "Tab")
-    r.hear("on Tab to Clear", CLEAR_BUTTON)
-    r.keys("Return")
-    r.hear("after the first Clear", START_FIELD + ["1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00."])
-    r.keys("Tab", "Tab", "Tab")
-    r.hear("on Tab to Clear", CLEAR_BUTTON)
-    r.keys("Return")
-    r.hear("after the second Clear", START_FIELD + [EMPTY])
+        r.hear("choosing Centesimal", CENTESIMAL_RADIO + ["1 intervalo; totais: diurno 02.00, noturno 01.72, total 03.72."])
+        r.keys("Tab", "Tab", "Tab")
+        r.hear("on Tab to the check box", WEIGHT_CHECK_BOX)
+        r.keys("space")
+        r.hear("weighting off", ["não selecionada", NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
+        r.keys("space")
+        r.hear("weighting on", ["selecionada", NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.72, total 03.72."])
+        r.keys("Tab")
+        r.hear("on Tab to the weight", WEIGHT_FIELD)
+        r.type("0")
+        r.hear("a new weight", [SELECTION_DELETED, NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
+        # Where Am I reads the field with the results.
+        r.keys("KP_Enter")
+        r.hear("on Where Am I", ["Número do peso noturno texto.", "0.", "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
+        r.focus("text 'Número do peso noturno'")
 
+    @road
+    def test_typing_like_a_line_edit(self, r):
+        """The clock field and the stock line edit of the weight, side by side."""
+        r.keys("shift+Tab")
+        r.hear("on Shift+Tab to the weight", WEIGHT_FIELD)
+        r.type_over_selection("1500", "in the weight")
+        r.keys("KP_Up")
+        r.hear("reading the weight's line", ["Período noturno 22:00 as 05:00 selecionada Peso noturno 1500"])
+        r.keys("Tab")
+        r.hear("on Tab to the start field", START_FIELD + [EMPTY])
+        r.type_over_selection("1500", "in the start field")
+        r.keys("KP_Up")
+        r.hear("reading the start field's line", ["15:00 00:00 Adicionar Limpar Fechar"])
+        # End leaves the selection, Backspace takes the last digit: the same words in both.
+        r.keys("shift+Tab")
+        r.hear("on Shift+Tab to the weight", ["Número do peso noturno texto.", "1500 selecionado."])
+        r.keys("End")
+        r.hear_only("End in the weight", ["Texto não selecionado."])
+        r.keys("BackSpace")
+        r.hear_only("Backspace in the weight", ["backspace", "0"])
+        r.keys("Tab")
+        r.hear("on Tab to the start field", ["Início texto.", "15:00 selecionado.", EMPTY])
+        r.keys("End")
+        r.hear_only("End in the start field", ["Texto não selecionado."])
+        r.keys("BackSpace")
+        r.hear_only("Backspace in the start field", ["backspace", "0"])
 
-@road
-def settings_results(r):
-    r.add_by_keys("2000", "2330", EVENING)
-    r.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")
-    r.hear("on Tab to the radio buttons", MINUTES_RADIO)
-    r.keys("Right")
-    r.hear("choosing Centesimal", CENTESIMAL_RADIO + ["1 intervalo; totais: diurno 02.00, noturno 01.72, total 03.72."])
-    r.keys("Tab", "Tab", "Tab")
-    r.hear("on Tab to the check box", WEIGHT_CHECK_BOX)
-    r.keys("space")
-    r.hear("weighting off", ["não selecionada", NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
-    r.keys("space")
-    r.hear("weighting on", ["selecionada", NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.72, total 03.72."])
-    r.keys("Tab")
-    r.hear("on Tab to the weight", WEIGHT_FIELD)
-    r.type("0")
-    r.hear("a new weight", [SELECTION_DELETED, NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
-    # Where Am I reads the field with the results.
-    r.keys("KP_Enter")
-    r.hear("on Where Am I", ["Número do peso noturno texto.", "0.", "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
-    r.focus("text 'Número do peso noturno'")
+    def run_road(self, name, body):
+        current = None
 
+        def drive():
+            nonlocal current
+            current = Road(self.program_path, self.speech)
+            body(current)
+            current.finish()
 
-@road
-def typing_like_a_line_edit(r):
-    """The clock field and the stock line edit of the weight, side by side."""
-    r.keys("shift+Tab")
-    r.hear("on Shift+Tab to the weight", WEIGHT_FIELD)
-    r.type_over_selection("1500", "in the weight")
-    r.keys("KP_Up")
-    r.hear("reading the weight's line", ["Período noturno 22:00 as 05:00 selecionada Peso noturno 1500"])
-    r.keys("Tab")
-    r.hear("on Tab to the start field", START_FIELD + [EMPTY])
-    r.type_over_selection("1500", "in the start field")
-    r.keys("KP_Up")
-    r.hear("reading the start field's line", ["15:00 00:00 Adicionar Limpar Fechar"])
-    # End leaves the selection, Backspace takes the last digit: the same words in both.
-    r.keys("shift+Tab")
-    r.hear("on Shift+Tab to the weight", ["Número do peso noturno texto.", "1500 selecionado."])
-    r.keys("End")
-    r.hear_only("End in the weight", ["Texto não selecionado."])
-    r.keys("BackSpace")
-    r.hear_only("Backspace in the weight", ["backspace", "0"])
-    r.keys("Tab")
-    r.hear("on Tab to the start field", ["Início texto.", "15:00 selecionado.", EMPTY])
-    r.keys("End")
-    r.hear_only("End in the start field", ["Texto não selecionado."])
-    r.keys("BackSpace")
-    r.hear_only("Backspace in the start field", ["backspace", "0"])
-
-
-def run_road(name, function, program_path, log_dir, speech):
-    current = None
-
-    def road():
-        nonlocal current
-        current = Road(program_path, speech)
-        function(current)
-        current.finish()
-
-    try:
-        return report_road(f"road {name}", log_dir, f"screenreader-{name}", road)
-    finally:
-        if current is not None:
-            current.kill()
-
-
-def main(arguments):
-    if len(arguments) < 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program_path, log_dir, speech_path, wanted = arguments[0], arguments[1], arguments[2], arguments[3:]
-    unknown = [name for name in wanted if name not in ROADS]
-    if unknown:
-        print(f"no such road: {', '.join(unknown)}", file=sys.stderr)
-        return 2
-    roads = {name: ROADS[name] for name in wanted} if wanted else dict(ROADS)
-    clear_screenshots(log_dir, "screenreader-")
-    speech = SpeechLog(speech_path)
-    try:
-        speech.wait_ready()
-    except DriveFailure as failure:
-        print(f"FAILED: {failure}", flush=True)
-        return 1
-    return print_tally([run_road(name, function, program_path, log_dir, speech) for name, function in roads.items()])
-
-
-if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+        try:
+            self.drive(f"road {name}", f"screenreader-{name}", drive)
+        finally:
+            if current is not None:
+                current.kill()
