@@ -37,7 +37,7 @@ installs=$out/install-files.nsh removes=$out/remove-files.nsh
         echo "    SetOutPath \"\$INSTDIR$folder\""
         echo "    File \"$dist/${file#./}\""
     done
-    echo '    SetOutPath "$INSTDIR"'
+    echo "    SetOutPath \"\$INSTDIR\""
     echo '!macroend'
 } >"$installs"
 {
