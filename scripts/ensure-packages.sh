@@ -5,7 +5,7 @@
 #   scripts/ensure-packages.sh                      # everything: the tests, their clients, the tools
 #   scripts/ensure-packages.sh --build [PACKAGE...] # what building the program takes, and those named
 #   scripts/ensure-packages.sh --program            # what building and starting it takes
-#   scripts/ensure-packages.sh --windows            # what building it for Windows and testing it under Wine take
+#   scripts/ensure-packages.sh --windows [PACKAGE...] # what building it for Windows and testing it under Wine take, and those named
 #   scripts/ensure-packages.sh PACKAGE...           # only those named
 set -euo pipefail
 
@@ -56,7 +56,7 @@ packages=(
 case ${1:-} in
     --build) packages=("${build[@]}" "${@:2}") ;;
     --program) packages=("${program[@]}") ;;
-    --windows) packages=("${windows[@]}") ;;
+    --windows) packages=("${windows[@]}" "${@:2}") ;;
     "") ;;
     *) packages=("$@") ;;
 esac
