@@ -5,6 +5,7 @@
 #   scripts/ensure-packages.sh                      # everything: the tests, their clients, the tools
 #   scripts/ensure-packages.sh --build [PACKAGE...] # what building the program takes, and those named
 #   scripts/ensure-packages.sh --program            # what building and starting it takes
+#   scripts/ensure-packages.sh --windows [PACKAGE...] # what building it for Windows and testing it under Wine take, and those named
 #   scripts/ensure-packages.sh PACKAGE...           # only those named
 set -euo pipefail
 
@@ -13,6 +14,12 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev)
 # A Wayland session needs Qt's Wayland platform plugin as well.
 program=("${build[@]}" qt6-wayland)
+# The Windows build (scripts/windows.sh): MinGW-w64's GCC with POSIX threads,
+# Debian's qt6-base source (dpkg-dev unpacks it) built with Debian's own Qt
+# tools, GoogleTest's source; Wine runs the tests, makensis makes the
+# installer, pefile reads the program file's resources.
+windows=("${build[@]}" g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev googletest
+    wine64 nsis python3-pefile)
 
 packages=(
     "${build[@]}" make python3 dpkg-dev
@@ -47,10 +54,12 @@ packages=(
     # scripts/package.sh installs by itself): debhelper, and the system's copy
     # of the window's font, which the package uses.
     lintian devscripts debhelper fonts-liberation2
+    "${windows[@]}"
 )
 case ${1:-} in
     --build) packages=("${build[@]}" "${@:2}") ;;
     --program) packages=("${program[@]}") ;;
+    --windows) packages=("${windows[@]}" "${@:2}") ;;
     "") ;;
     *) packages=("$@") ;;
 esac

@@ -10,3 +10,13 @@ configure_preset() {
     fi
     (cd "$root" && cmake --preset "$1" "${fresh[@]}" >/dev/null)
 }
+
+# rcc writes SOURCE_DATE_EPOCH into the compiled-in resources, but nothing
+# tells ninja that it changed: a build for another commit makes them anew.
+renew_resources_for_epoch() {
+    local build=$1 stamp="$1/source-date-epoch"
+    if [[ $(cat "$stamp" 2>/dev/null) != "$SOURCE_DATE_EPOCH" ]]; then
+        find "$build" -name 'qrc_*.cpp' -delete
+        echo "$SOURCE_DATE_EPOCH" >"$stamp"
+    fi
+}

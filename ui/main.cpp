@@ -1,6 +1,6 @@
 #include "ui/app/ApplicationSetUp.h"
-#include "ui/platform/FirstPaintProbe.h"
-#include "ui/platform/PlatformStart.h"
+#include "ui/startup/FirstPaintProbe.h"
+#include "ui/startup/PlatformStart.h"
 #include "ui/window/unTarvell.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // program's size that shows one line of text, so that, like the program, it
 // starts the font machinery. It reports its first paint through the same
 // probe as the program.
-#include "ui/platform/FirstPaintProbe.h"
+#include "ui/startup/FirstPaintProbe.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "ui/fonts/ApplicationFonts.h"
 #include "ui/pictures/Pictures.h"
-#include "ui/platform/AfterFirstPaint.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/widgets/TarvellStyle.h"
+#include "ui/startup/AfterFirstPaint.h"
 
 #include <QApplication>
 

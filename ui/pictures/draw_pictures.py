@@ -566,6 +566,79 @@ def _icon_16_png(size):
     return indexed_png(icon_pixels_16(size), CLASSIC_16, transparent=OLIVE)
 
 
+# ------------------------------------------------------------ the icon file
+
+def _palette_256(pixels):
+    """Up to 256 colours of the opaque pixels, the most frequent first."""
+    counts = {}
+    for row in pixels:
+        for colour in row:
+            if colour is not None:
+                counts[colour] = counts.get(colour, 0) + 1
+    return sorted(counts, key=lambda colour: (-counts[colour], colour))[:256]
+
+
+def _opaque_rgb(pixels):
+    # An icon's 256-colour image has no partial transparency: pixels at least
+    # half covered keep their colour, the others show the desktop.
+    return [[p[:3] if p[3] >= 128 else None for p in row] for row in pixels]
+
+
+def _icon_image(pixels, palette, depth):
+    """One image of an .ico file: a bottom-up DIB with its AND mask."""
+    size = len(pixels)
+    lookup = {colour: index for index, colour in enumerate(palette)}
+    nearest = {}
+
+    def index_of(colour):
+        if colour in lookup:
+            return lookup[colour]
+        if colour not in nearest:
+            nearest[colour] = min(range(len(palette)),
+                                  key=lambda i: sum((palette[i][c] - colour[c]) ** 2 for c in range(3)))
+        return nearest[colour]
+
+    colours = 1 << depth
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, depth, 0, 0, 0, 0, 0, 0)
+    table = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
+    table += b"\0" * (4 * (colours - len(palette)))
+    xor_stride = (size * depth + 31) // 32 * 4
+    and_stride = (size + 31) // 32 * 4
+    xor, mask = b"", b""
+    for row in reversed(pixels):
+        indices = [0 if colour is None else index_of(colour) for colour in row]
+        if depth == 4:
+            packed = bytes((indices[x] << 4) | indices[x + 1] for x in range(0, size, 2))
+        else:
+            packed = bytes(indices)
+        xor += packed.ljust(xor_stride, b"\0")
+        bits = bytearray(and_stride)
+        for x, colour in enumerate(row):
+            if colour is None:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bytes(bits)
+    return header + table + xor + mask
+
+
+def icon_file():
+    """The program icon of the Windows program: 32 x 32 and 48 x 48, each in
+    16 colours (the classic palette, as tarvell-*-16c.png) and in 256 colours
+    (the full-colour look of tarvell-*.png, its colours counted)."""
+    images = []
+    for size in (32, 48):
+        images.append((size, 4, _icon_image(icon_pixels_16(size), CLASSIC_16, 4)))
+        full = _opaque_rgb(icon_pixels(size))
+        images.append((size, 8, _icon_image(full, _palette_256(full), 8)))
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries, bodies = b"", b""
+    for size, depth, body in images:
+        entries += struct.pack("<BBBBHHII", size, size, 16 if depth == 4 else 0, 0, 1, depth, len(body), offset)
+        bodies += body
+        offset += len(body)
+    return directory + entries + bodies
+
+
 def pictures():
     return {
         "btnAdicionar.png": lambda: indexed_png(add_button(), CLASSIC_16),
@@ -576,6 +649,7 @@ def pictures():
         "tarvell-32-16c.png": lambda: _icon_16_png(32),
         "tarvell-48-16c.png": lambda: _icon_16_png(48),
         "tarvell.svg": icon_svg,
+        "tarvell.ico": icon_file,
     }
 
 

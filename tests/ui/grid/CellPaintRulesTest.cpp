@@ -33,7 +33,7 @@ std::ostream& operator<<(std::ostream& out, const RowCase& c)
     return out << c.name;
 }
 
-class RowLookTest : public testing::TestWithParam<RowCase> {};
+class RowLookTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(RowLookTest, BackgroundBoldAndLineFollowTheRow)
 {
@@ -43,19 +43,19 @@ TEST_P(RowLookTest, BackgroundBoldAndLineFollowTheRow)
     EXPECT_EQ(HasTopLine(c.row, c.rowCount), c.topLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows,
-                         RowLookTest,
-                         testing::Values(RowCase{"HeaderAtStart", 0, 2, kHeaderBackground, false, false},
-                                         RowCase{"BlankRowOneAtStart", 1, 2, kRowBackground, true, true},
-                                         RowCase{
-                                             "HeaderWithIntervals", 0, 5, kHeaderBackground, false, false},
-                                         RowCase{"FirstInterval", 1, 5, kRowBackground, false, true},
-                                         RowCase{"MiddleInterval", 2, 5, kRowBackground, false, false},
-                                         RowCase{"LastInterval", 3, 5, kRowBackground, false, false},
-                                         RowCase{"TotalsRow", 4, 5, kRowBackground, true, true},
-                                         RowCase{"OneIntervalThenTotals", 2, 3, kRowBackground, true, true},
-                                         RowCase{"FarDownTotals", 99999, 100000, kRowBackground, true, true}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows,
+    RowLookTest,
+    ::testing::Values(RowCase{"HeaderAtStart", 0, 2, kHeaderBackground, false, false},
+                      RowCase{"BlankRowOneAtStart", 1, 2, kRowBackground, true, true},
+                      RowCase{"HeaderWithIntervals", 0, 5, kHeaderBackground, false, false},
+                      RowCase{"FirstInterval", 1, 5, kRowBackground, false, true},
+                      RowCase{"MiddleInterval", 2, 5, kRowBackground, false, false},
+                      RowCase{"LastInterval", 3, 5, kRowBackground, false, false},
+                      RowCase{"TotalsRow", 4, 5, kRowBackground, true, true},
+                      RowCase{"OneIntervalThenTotals", 2, 3, kRowBackground, true, true},
+                      RowCase{"FarDownTotals", 99999, 100000, kRowBackground, true, true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RowLookTest, HeaderIsSkyBlueAndTheRestWhite)
 {
@@ -84,7 +84,7 @@ bool OnInsideEdge(const PixelRect& cell, const PixelPoint& p)
            (p.x == cell.left || p.x == cell.right() - 1 || p.y == cell.top || p.y == cell.bottom() - 1);
 }
 
-class FocusDotsTest : public testing::TestWithParam<PixelRect> {};
+class FocusDotsTest : public ::testing::TestWithParam<PixelRect> {};
 
 TEST_P(FocusDotsTest, EveryOtherEdgePixelOnceFromTheTopLeft)
 {
@@ -133,16 +133,16 @@ TEST_P(FocusDotsTest, InvertingTwiceRestoresTheCell)
 
 INSTANTIATE_TEST_SUITE_P(Cells,
                          FocusDotsTest,
-                         testing::Values(PixelRect{0, 18, 50, 18},
-                                         PixelRect{50, 36, 50, 18},
-                                         PixelRect{-7, 18, 50, 18},
-                                         PixelRect{3, 5, 1, 1},
-                                         PixelRect{3, 5, 1, 6},
-                                         PixelRect{3, 5, 6, 1},
-                                         PixelRect{3, 5, 2, 2},
-                                         PixelRect{3, 5, 3, 3},
-                                         PixelRect{3, 5, 0, 18},
-                                         PixelRect{3, 5, 20, 0}));
+                         ::testing::Values(PixelRect{0, 18, 50, 18},
+                                           PixelRect{50, 36, 50, 18},
+                                           PixelRect{-7, 18, 50, 18},
+                                           PixelRect{3, 5, 1, 1},
+                                           PixelRect{3, 5, 1, 6},
+                                           PixelRect{3, 5, 6, 1},
+                                           PixelRect{3, 5, 2, 2},
+                                           PixelRect{3, 5, 3, 3},
+                                           PixelRect{3, 5, 0, 18},
+                                           PixelRect{3, 5, 20, 0}));
 
 } // namespace
 } // namespace tarvell::ui

@@ -10,8 +10,43 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <vector>
+#endif
+
 namespace {
 
+#ifdef _WIN32
+// The paths of the process's modules in an imageformats folder.
+QStringList LoadedImagePlugins()
+{
+    std::vector<HMODULE> modules(1024);
+    DWORD needed = 0;
+    if (EnumProcessModules(GetCurrentProcess(),
+                           modules.data(),
+                           static_cast<DWORD>(modules.size() * sizeof(HMODULE)),
+                           &needed) == 0) {
+        return {QStringLiteral("(no module list)")};
+    }
+    modules.resize(std::min<std::size_t>(needed / sizeof(HMODULE), modules.size()));
+    QStringList plugins;
+    for (const HMODULE module : modules) {
+        wchar_t name[MAX_PATH] = {};
+        const DWORD length = GetModuleFileNameW(module, name, MAX_PATH);
+        const QString path = QString::fromWCharArray(name, static_cast<int>(length));
+        if (path.contains(QStringLiteral("\\imageformats\\"), Qt::CaseInsensitive)) {
+            plugins.append(path);
+        }
+    }
+    return plugins;
+}
+#else
+// The paths of the process's mappings in an imageformats folder.
 QStringList LoadedImagePlugins()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -29,6 +64,7 @@ QStringList LoadedImagePlugins()
     }
     return plugins;
 }
+#endif
 
 } // namespace
 

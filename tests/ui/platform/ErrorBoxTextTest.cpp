@@ -17,7 +17,7 @@ std::ostream& operator<<(std::ostream& out, const ErrorBoxCase& c)
     return out << '"' << c.message << '"';
 }
 
-class ErrorBoxTextTest : public testing::TestWithParam<ErrorBoxCase> {};
+class ErrorBoxTextTest : public ::testing::TestWithParam<ErrorBoxCase> {};
 
 TEST_P(ErrorBoxTextTest, AddsPeriodOnlyAfterBytesAboveIt)
 {
@@ -26,18 +26,18 @@ TEST_P(ErrorBoxTextTest, AddsPeriodOnlyAfterBytesAboveIt)
 
 INSTANTIATE_TEST_SUITE_P(Messages,
                          ErrorBoxTextTest,
-                         testing::Values(ErrorBoxCase{"'' is not a valid integer value",
-                                                      "'' is not a valid integer value."},
-                                         ErrorBoxCase{"ends in 7", "ends in 7."},
-                                         ErrorBoxCase{"ends in slash/", "ends in slash/."},
-                                         ErrorBoxCase{"'abc'", "'abc'"},
-                                         ErrorBoxCase{"done.", "done."},
-                                         ErrorBoxCase{"(x)", "(x)"},
-                                         ErrorBoxCase{"wow!", "wow!"},
-                                         ErrorBoxCase{"blank ", "blank "},
-                                         ErrorBoxCase{"hyphen-", "hyphen-"},
-                                         ErrorBoxCase{"caf\xc3\xa9", "caf\xc3\xa9."},
-                                         ErrorBoxCase{"", ""}));
+                         ::testing::Values(ErrorBoxCase{"'' is not a valid integer value",
+                                                        "'' is not a valid integer value."},
+                                           ErrorBoxCase{"ends in 7", "ends in 7."},
+                                           ErrorBoxCase{"ends in slash/", "ends in slash/."},
+                                           ErrorBoxCase{"'abc'", "'abc'"},
+                                           ErrorBoxCase{"done.", "done."},
+                                           ErrorBoxCase{"(x)", "(x)"},
+                                           ErrorBoxCase{"wow!", "wow!"},
+                                           ErrorBoxCase{"blank ", "blank "},
+                                           ErrorBoxCase{"hyphen-", "hyphen-"},
+                                           ErrorBoxCase{"caf\xc3\xa9", "caf\xc3\xa9."},
+                                           ErrorBoxCase{"", ""}));
 
 } // namespace
 } // namespace tarvell::ui

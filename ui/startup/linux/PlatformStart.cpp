@@ -1,7 +1,7 @@
-#include "ui/platform/PlatformStart.h"
+#include "ui/startup/PlatformStart.h"
 
-#include "ui/platform/DisplayCheck.h"
-#include "ui/platform/HeldStandardError.h"
+#include "ui/startup/linux/DisplayCheck.h"
+#include "ui/startup/linux/HeldStandardError.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/platform/HeldStandardError.h"
+#include "ui/startup/linux/HeldStandardError.h"
 
 #include <gtest/gtest.h>
 

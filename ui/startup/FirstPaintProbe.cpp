@@ -1,6 +1,6 @@
-#include "ui/platform/FirstPaintProbe.h"
+#include "ui/startup/FirstPaintProbe.h"
 
-#include "ui/platform/AfterFirstPaint.h"
+#include "ui/startup/AfterFirstPaint.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "ui/platform/DisplayCheck.h"
+#include "ui/startup/linux/DisplayCheck.h"
 
 #include <algorithm>
 #include <cstdlib>

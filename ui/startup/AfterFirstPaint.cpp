@@ -1,4 +1,4 @@
-#include "ui/platform/AfterFirstPaint.h"
+#include "ui/startup/AfterFirstPaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

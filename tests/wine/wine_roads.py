@@ -1,0 +1,405 @@
+#!/usr/bin/python3
+"""The Windows program under Wine on a display of its own, against the Linux
+program on the same display.
+
+    wine_roads.py WINDOWS_FOLDER LINUX_PROGRAM WINE_PREFIX SCREENSHOT_DIR [ROAD...]
+
+WINDOWS_FOLDER is the program as it ships (packaging/windows/deploy.py). Keys
+go in as X input through xdotool, which Wine turns into Windows keyboard
+messages; the results come back through the program's own copy of the table
+(Ctrl+C on the table reaches the X clipboard through Wine), the window titles,
+and the texts of the message boxes (Ctrl+C on a Qt message box copies its
+text). Nothing reads the window over AT-SPI, which Wine does not serve.
+Needs DISPLAY with a window manager (tests/wine/run-desktop.sh). It shares
+the end-to-end roads' driver (tests/e2e/window_driver.py) for keys and the
+clipboard.
+"""
+
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "e2e"))
+
+from window_driver import (  # noqa: E402
+    DriveFailure,
+    clipboard,
+    holds_within,
+    press,
+    screenshot_of_road,
+    type_text,
+    wait_for,
+)
+
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
+START_SECONDS = 60.0
+
+# The client area at 96 dots per inch, and the table's cells.
+CLIENT = (379, 355)
+TABLE_AT = (1, 1)
+COLUMN_WIDTHS = [50, 50, 80, 90, 80, 20]
+ROW_HEIGHT = 18
+# Controls whose pictures are bitmaps the program carries: they must stand on
+# the same pixels. Rectangles at 96 dots per inch, in the client area.
+PICTURE_BUTTONS = {
+    "btnAdicionar": (112, 300 + 21, 41, 25),
+    "btnLimpar": (160, 300 + 21, 41, 25),
+    "BitBtn1": (335, 300 + 14, 40, 38),
+}
+
+
+def run(*arguments, **options):
+    return subprocess.run(arguments, capture_output=True, text=True, check=False, **options)
+
+
+def windows_named(title):
+    done = run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$")
+    return [int(line) for line in done.stdout.split()]
+
+
+def window_size(window):
+    done = run("xwininfo", "-id", str(window))
+    fields = dict(line.strip().split(": ", 1) for line in done.stdout.splitlines() if ": " in line)
+    return int(fields.get("Width", 0)), int(fields.get("Height", 0))
+
+
+def capture(window, path):
+    subprocess.run(["import", "-window", str(window), str(path)], check=True, capture_output=True)
+    return path
+
+
+def pixels(path):
+    """The picture as rows of (r, g, b), read through ImageMagick's text format."""
+    done = subprocess.run(["convert", str(path), "-depth", "8", "rgb:-"], check=True, capture_output=True)
+    size = run("identify", "-format", "%w %h", str(path)).stdout.split()
+    width, height = int(size[0]), int(size[1])
+    data = done.stdout
+    return [[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)] for y in range(height)]
+
+
+class Program:
+    """One program on the display: the Windows one under Wine, or the Linux one."""
+
+    def __init__(self, command, environment):
+        self.log = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(command, env=environment, stdout=self.log, stderr=self.log)
+        self.window = None
+
+    def wait_for_window(self, title="Tarvell"):
+        self.window = wait_for("the window", lambda: self._single(title), START_SECONDS)
+        return self.window
+
+    def _single(self, title):
+        if self.process.poll() is not None:
+            raise DriveFailure(f"the program ended with status {self.process.returncode}: {self.output()}")
+        found = windows_named(title)
+        return bool(found), found[0] if found else found
+
+    def output(self):
+        self.log.seek(0)
+        return self.log.read().decode("utf-8", "replace")[-2000:]
+
+    def ended(self, seconds):
+        return holds_within(lambda: self.process.poll() is not None, seconds)
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Wine:
+    def __init__(self, folder, prefix):
+        self.folder, self.prefix = folder, prefix
+        self.environment = dict(os.environ, WINEPREFIX=str(prefix), WINEDEBUG="-all",
+                                WINEDLLOVERRIDES="mscoree,mshtml=")
+
+    def windows_path(self, path):
+        return "Z:" + str(path).replace("/", "\\")
+
+    def start(self, folder=None, debug="-all"):
+        environment = dict(self.environment, WINEDEBUG=debug)
+        return Program([WINE, self.windows_path((folder or self.folder) / "Tarvell.exe")], environment)
+
+    def set_log_pixels(self, dots):
+        subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                        "/d", str(dots), "/f"], env=self.environment, check=True, capture_output=True)
+        subprocess.run([WINESERVER, "-w"], env=self.environment, check=False)
+
+
+def linux_program(path, scale):
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    if scale != 1:
+        environment["QT_SCALE_FACTOR"] = str(scale)
+    return Program([str(path)], environment)
+
+
+def cell_colours(rows, scale):
+    """The most frequent colour of each table cell of the two first rows."""
+    colours = {}
+    top = round(TABLE_AT[1] * scale)
+    for row in range(2):
+        left = round(TABLE_AT[0] * scale)
+        for column, width in enumerate(COLUMN_WIDTHS):
+            x0, x1 = left, left + round(width * scale)
+            y0, y1 = top + round(row * ROW_HEIGHT * scale), top + round((row + 1) * ROW_HEIGHT * scale)
+            counts = {}
+            for y in range(y0, y1):
+                for x in range(x0, x1):
+                    counts[rows[y][x]] = counts.get(rows[y][x], 0) + 1
+            colours[(row, column)] = max(counts, key=counts.get)
+            left = x1
+    return colours
+
+
+def best_offset(reference, picture, rect, scale, reach=3):
+    """Where the reference's control rectangle fits best in the picture: the
+    offset and the share of its pixels that match there."""
+    x, y, width, height = (round(v * scale) for v in rect)
+    best = (None, -1.0)
+    for dy in range(-reach, reach + 1):
+        for dx in range(-reach, reach + 1):
+            same = sum(reference[y + j][x + i] == picture[y + j + dy][x + i + dx]
+                       for j in range(height) for i in range(width))
+            share = same / (width * height)
+            if share > best[1]:
+                best = ((dx, dy), share)
+    return best
+
+
+class Roads:
+    def __init__(self, folder, linux, prefix, screenshots):
+        self.wine = Wine(folder, prefix)
+        self.linux = linux
+        self.screenshots = screenshots
+        self.notes = []
+
+    # -- the window against the Linux window, at 1x and at 1.5x
+
+    def compare_at(self, scale, dots):
+        self.wine.set_log_pixels(dots)
+        windows = self.wine.start()
+        try:
+            windows_window = windows.wait_for_window()
+            # The first paint and the deferred icon and bold face.
+            time.sleep(1.5)
+            wine_size = window_size(windows_window)
+            wine_shot = capture(windows_window, self.screenshots / f"wine-{scale}x.png")
+        finally:
+            windows.kill()
+        linux = linux_program(self.linux, scale)
+        try:
+            linux_window = linux.wait_for_window()
+            time.sleep(1.5)
+            linux_size = window_size(linux_window)
+            linux_shot = capture(linux_window, self.screenshots / f"linux-{scale}x.png")
+        finally:
+            linux.kill()
+        expected = (round(CLIENT[0] * scale), round(CLIENT[1] * scale))
+        if wine_size != linux_size or abs(wine_size[0] - expected[0]) > 1 or abs(wine_size[1] - expected[1]) > 1:
+            raise DriveFailure(f"client area at {scale}x: Wine {wine_size}, Linux {linux_size}, expected {expected}")
+        wine_pixels, linux_pixels = pixels(wine_shot), pixels(linux_shot)
+        wine_cells, linux_cells = cell_colours(wine_pixels, scale), cell_colours(linux_pixels, scale)
+        differing = {cell: (linux_cells[cell], wine_cells[cell]) for cell in linux_cells
+                     if linux_cells[cell] != wine_cells[cell]}
+        if differing:
+            raise DriveFailure(f"table cells at {scale}x (Linux, Wine): {differing}")
+        for name, rect in PICTURE_BUTTONS.items():
+            offset, share = best_offset(linux_pixels, wine_pixels, rect, scale)
+            self.notes.append(f"{scale}x {name}: best at offset {offset}, {share:.0%} of its pixels alike")
+            if offset != (0, 0):
+                raise DriveFailure(f"{name} at {scale}x stands {offset} off the Linux one ({share:.0%} alike)")
+        same = sum(a == b for wine_row, linux_row in zip(wine_pixels, linux_pixels)
+                   for a, b in zip(wine_row, linux_row))
+        total = len(wine_pixels) * len(wine_pixels[0])
+        self.notes.append(f"{scale}x: client area {wine_size}; {same / total:.1%} of all pixels alike")
+
+    # -- the roads, by keys, read back through the copy and the boxes
+
+    def started(self):
+        program = self.wine.start()
+        program.wait_for_window()
+        time.sleep(0.5)
+        return program
+
+    def copied_table(self):
+        """The table as the program copies it (Ctrl+Shift+C, from any control), by rows."""
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], check=False)
+        press("ctrl+shift+c")
+        return wait_for("the copied table", lambda: (bool(clipboard(None)), (clipboard(None) or "").splitlines()))
+
+    def box_text(self, program):
+        """The text of the message box over the window, copied by Ctrl+C; the box is closed with Enter."""
+        wait_for("a message box", lambda: (len(windows_named("Tarvell")) > 1, windows_named("Tarvell")))
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], check=False)
+        time.sleep(0.3)
+        press("ctrl+c")
+        text = wait_for("the box's text", lambda: (bool(clipboard(None)), clipboard(None)))
+        press("Return")
+        wait_for("the box closed", lambda: (len(windows_named("Tarvell")) == 1, windows_named("Tarvell")))
+        return text
+
+    def road_one_interval(self):
+        program = self.started()
+        try:
+            type_text("2000")
+            press("Return")
+            type_text("2330")
+            press("Return", "Return")
+            rows = self.copied_table()
+            # From the start field: End field, Add, Clear, Close, and the table, where Esc is the window's.
+            press(*["Tab"] * 5)
+            expected = ["Inicio\tFim\tDiurno\tNoturno\tTotal", "20:00\t23:30\t02:00\t01:43\t03:43",
+                        "\tTotal\t02:00\t01:43\t03:43"]
+            if rows != expected:
+                raise DriveFailure(f"the copied table: {rows!r}")
+            press("Escape")
+            if not program.ended(10):
+                raise DriveFailure("Esc on the table did not close the window")
+            if program.process.returncode != 0:
+                raise DriveFailure(f"exit status {program.process.returncode}")
+        finally:
+            program.kill()
+
+    def road_mistyped_start(self):
+        program = self.started()
+        try:
+            type_text("25")
+            press("Return", "Return", "Return")
+            text = self.box_text(program)
+            if "Horário inválido !" not in text:
+                raise DriveFailure(f"the warning read {text!r}")
+        finally:
+            program.kill()
+
+    def road_emptied_weight(self):
+        program = self.started()
+        try:
+            type_text("0100")
+            press("Return")
+            type_text("0200")
+            press("Return", "Return")
+            # Start, End, Add, Clear, Close, table, Minutos, night start, night end, check box, weight.
+            press(*["Tab"] * 10)
+            press("ctrl+a", "BackSpace")
+            text = self.box_text(program)
+            if "'' is not a valid integer value." not in text:
+                raise DriveFailure(f"the error box read {text!r}")
+        finally:
+            program.kill()
+
+    def road_paste(self):
+        program = self.started()
+        try:
+            lines = "seg 02/03 08:00 12:00 13:00 17:45\n"
+            subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=lines.encode(), check=True)
+            press("ctrl+shift+v")
+            time.sleep(0.5)
+            rows = self.copied_table()
+            if rows[1:3] != ["08:00\t12:00\t04:00\t00:00\t04:00", "13:00\t17:45\t04:45\t00:00\t04:45"]:
+                raise DriveFailure(f"the table after the paste: {rows!r}")
+        finally:
+            program.kill()
+
+    def road_pick_and_undo(self):
+        program = self.started()
+        try:
+            type_text("0800")
+            press("Return")
+            type_text("1200")
+            press("Return", "Return")
+            # A click on the first interval row takes it out, into the fields.
+            x, y = round(TABLE_AT[0] + COLUMN_WIDTHS[0] / 2), round(TABLE_AT[1] + ROW_HEIGHT * 1.5)
+            subprocess.run(["xdotool", "mousemove", "--window", str(program.window), str(x), str(y), "click", "1"],
+                           check=True)
+            time.sleep(0.3)
+            after_pick = self.copied_table()
+            press("ctrl+z")
+            time.sleep(0.3)
+            after_undo = self.copied_table()
+            if any(line.startswith("08:00") for line in after_pick) or not any(
+                    line.startswith("08:00\t12:00") for line in after_undo):
+                raise DriveFailure(f"picked {after_pick!r}, undone {after_undo!r}")
+        finally:
+            program.kill()
+
+    def road_missing_plugin(self):
+        copy = pathlib.Path(tempfile.mkdtemp(prefix="tarvell-no-plugin-"))
+        try:
+            shutil.copytree(self.wine.folder, copy / "Tarvell")
+            (copy / "Tarvell" / "platforms" / "qwindows.dll").unlink()
+            # Wine's message box keeps its text from the clipboard, but its
+            # trace channel names it as the box opens.
+            program = self.wine.start(copy / "Tarvell", debug="-all,trace+msgbox")
+            try:
+                program.wait_for_window("Tarvell")
+                line = wait_for("the box's text in Wine's trace", lambda: (
+                    "MSGBOX_OnInit" in program.output(), program.output()))
+                press("Return")
+                if not program.ended(20):
+                    raise DriveFailure("the program did not end after its box")
+                if program.process.returncode != 1:
+                    raise DriveFailure(f"exit status {program.process.returncode}")
+                text = line[line.index("MSGBOX_OnInit"):].splitlines()[0]
+                expected = "platforms\\\\qwindows.dll is missing beside Tarvell.exe."
+                if expected not in text:
+                    raise DriveFailure(f"the box read {text!r}")
+                self.notes.append(f"missing plugin: a box titled Tarvell, {text}")
+            finally:
+                program.kill()
+        finally:
+            shutil.rmtree(copy)
+
+
+def report_road(label, directory, screenshot_name, road):
+    """Runs road() and prints "passed LABEL (N s)", or "FAILED LABEL: why" with a
+    screenshot of the screen as the failure left it; whether it passed."""
+    started = time.monotonic()
+    try:
+        road()
+    except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
+        if not isinstance(failure, DriveFailure):
+            traceback.print_exc()
+        path = screenshot_of_road(directory, screenshot_name)
+        print(f"FAILED {label}: {failure}\n       screenshot: {path}", flush=True)
+        return False
+    print(f"passed {label} ({time.monotonic() - started:.1f} s)", flush=True)
+    return True
+
+
+def main(argv):
+    folder, linux, prefix, screenshots = (pathlib.Path(arg).resolve() for arg in argv[1:5])
+    screenshots.mkdir(parents=True, exist_ok=True)
+    roads = Roads(folder, linux, prefix, screenshots)
+    every = {
+        "window at 1x": lambda: roads.compare_at(1, 96),
+        "window at 1.5x": lambda: roads.compare_at(1.5, 144),
+        "one interval by keys, Esc closes": roads.road_one_interval,
+        "mistyped start": roads.road_mistyped_start,
+        "emptied weight": roads.road_emptied_weight,
+        "paste of punch-card lines": roads.road_paste,
+        "pick and undo": roads.road_pick_and_undo,
+        "missing platform plugin": roads.road_missing_plugin,
+    }
+    chosen = argv[5:] or list(every)
+    results = []
+    try:
+        for name in chosen:
+            results.append(report_road(name, str(screenshots), "wine-" + name.replace(" ", "-"), every[name]))
+    finally:
+        roads.wine.set_log_pixels(96)
+    for note in roads.notes:
+        print("  " + note)
+    passed = sum(results)
+    print(f"{passed} passed, {len(results) - passed} failed")
+    return 0 if all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
