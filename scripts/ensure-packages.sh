@@ -32,6 +32,9 @@ packages=(
     # The copy and the paste against the real spreadsheet (tests/desktop/calc.sh):
     # Calc itself, and its UNO bridge for the system python to read its cells.
     libreoffice-calc python3-uno
+    # The same both ways with the real Gnumeric, and a timesheet table copied
+    # from a page in the real Firefox (tests/desktop/gnumeric_roads.py).
+    gnumeric firefox-esr
     # The screen-reader roads (tests/screenreader/): the screen reader Debian
     # ships, speaking through speech-dispatcher with espeak-ng, and the
     # locale sources for pt_BR.UTF-8, the user's language, which the roads
