@@ -24,6 +24,9 @@ std::size_t SeparatorLength(std::string_view text, std::size_t at)
 {
     static constexpr std::array<std::string_view, 5> kSeparators{
         "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x93", "\xE2\x80\x94", "\xE2\x88\x92"};
+    if (text[at] != '\xC2' && text[at] != '\xE2') {
+        return 0;
+    }
     for (const std::string_view separator : kSeparators) {
         if (text.substr(at, separator.size()) == separator) {
             return separator.size();
@@ -119,14 +122,16 @@ public:
             const char c = text_[at_];
             if (c >= '0' && c <= '9') {
                 ReadNumber();
-            } else if ((c == '-' || c == '_') && ReadPlaceholder()) {
-                continue;
+            } else if (IsAsciiLetter(c)) {
+                ReadWord();
+            } else if (static_cast<unsigned char>(c) < 0x80) {
+                if ((c != '-' && c != '_') || !ReadPlaceholder()) {
+                    ++at_;
+                }
             } else if (const std::size_t separator = SeparatorLength(text_, at_); separator > 0) {
                 at_ += separator;
-            } else if (IsWordByte(text_, at_)) {
-                ReadWord();
             } else {
-                ++at_;
+                ReadWord();
             }
         }
     }

@@ -9,6 +9,8 @@
 namespace tarvell {
 namespace {
 
+constexpr std::size_t kLongestWord = 16;
+
 struct KnownWord {
     std::string_view folded;
     WordKind kind;
@@ -48,7 +50,6 @@ constexpr std::array kKnownWords{
     KnownWord{"trabalho", WordKind::Duration},    KnownWord{"worked", WordKind::Duration},
 };
 
-constexpr std::size_t kLongestWord = 16;
 
 // The accented letters of Portuguese in UTF-8 (after the lead byte 0xC3),
 // upper and lower case, and the plain letter each folds to.
@@ -79,9 +80,15 @@ char FoldAccented(unsigned char second)
 
 // The word in lower case without accents, or empty when it has other letters
 // or is longer than any known word.
-std::string Folded(std::string_view word)
+struct FoldedWord {
+    std::array<char, kLongestWord> letters{};
+    std::size_t size = 0;
+    std::string_view View() const { return {letters.data(), size}; }
+};
+
+FoldedWord Folded(std::string_view word)
 {
-    std::string folded;
+    FoldedWord folded;
     for (std::size_t at = 0; at < word.size(); ++at) {
         const auto c = static_cast<unsigned char>(word[at]);
         char plain = '\0';
@@ -90,10 +97,10 @@ std::string Folded(std::string_view word)
         } else if (c == 0xC3 && at + 1 < word.size()) {
             plain = FoldAccented(static_cast<unsigned char>(word[++at]));
         }
-        if (plain == '\0' || folded.size() == kLongestWord) {
+        if (plain == '\0' || folded.size == kLongestWord) {
             return {};
         }
-        folded += plain;
+        folded.letters[folded.size++] = plain;
     }
     return folded;
 }
@@ -108,12 +115,16 @@ bool IsLetterByte(char c)
 
 WordKind ClassifyWord(std::string_view word)
 {
-    const std::string folded = Folded(word);
+    if (word.size() > 2 * kLongestWord) {
+        return WordKind::Other;
+    }
+    const FoldedWord foldedWord = Folded(word);
+    const std::string_view folded = foldedWord.View();
     if (folded.empty()) {
         return WordKind::Other;
     }
     const auto found = std::lower_bound(
-        kKnownWords.begin(), kKnownWords.end(), folded, [](const KnownWord& known, const std::string& key) {
+        kKnownWords.begin(), kKnownWords.end(), folded, [](const KnownWord& known, std::string_view key) {
             return known.folded < key;
         });
     return found != kKnownWords.end() && found->folded == folded ? found->kind : WordKind::Other;

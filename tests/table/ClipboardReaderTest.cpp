@@ -4,11 +4,15 @@
 #include "table/TableExport.h"
 #include "table/TableOperations.h"
 #include "tests/core/CaseName.h"
+#include "tests/reference/ReferenceClipboard.h"
 #include "tests/table/TableTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvell {
@@ -363,6 +367,41 @@ TEST(ClipboardReader, TextOverSixteenMebibytesIsRefusedWhole)
     EXPECT_TRUE(reading.tooLarge);
     EXPECT_TRUE(reading.intervals.empty());
     EXPECT_EQ(PasteReportText(reading), "O texto da área de transferência passa de 16 MiB e não foi colado.");
+}
+
+// Random report texts of a few labels, day marks, punches, dates, signs,
+// placeholders and dotted times, read by the reader and by the plain
+// reference: the same intervals, and the same verdict for every line.
+TEST(ClipboardReader, AgreesWithThePlainReaderOnRandomReports)
+{
+    static constexpr std::array<std::string_view, 24> kPieces{
+        "07:58", "12:01", "25:00", "7h05", "17.05", "-00:14", "--:--", "01/12/2026", "2026-12-01",
+        "Normais", "Saldo", "Entrada", "Sa\xC3\xAD" "da", "FOLGA", "Seg", " ", " ", "\t", "\t", "\n", "-", "8", ":", "."};
+    std::mt19937 random(24);
+    for (int round = 0; round < 20'000; ++round) {
+        std::string text;
+        const int pieces = static_cast<int>(random() % 40);
+        for (int k = 0; k < pieces; ++k) {
+            text += kPieces[random() % kPieces.size()];
+        }
+        const ClipboardReading reading = ReadClipboardIntervals(text);
+        const reference::ReferenceReportReading expected = reference::ReferenceReadReport(text);
+        std::vector<std::pair<std::string, std::string>> intervals;
+        for (const ClockPair pair : reading.intervals) {
+            const Interval interval = TextsOf(pair);
+            intervals.emplace_back(interval.start, interval.end);
+        }
+        ASSERT_EQ(intervals, expected.intervals) << text;
+        std::vector<std::pair<std::size_t, int>> lines;
+        std::vector<std::pair<std::size_t, int>> expectedLines;
+        for (const PastedLine& line : reading.lines) {
+            lines.emplace_back(line.number, static_cast<int>(line.verdict));
+        }
+        for (const auto& [number, verdict] : expected.lines) {
+            expectedLines.emplace_back(number, static_cast<int>(verdict));
+        }
+        ASSERT_EQ(lines, expectedLines) << text;
+    }
 }
 
 TEST(PasteReport, SaysAtOnceOnlyWhatCannotBeShownLineByLine)
