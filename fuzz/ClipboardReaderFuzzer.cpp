@@ -91,10 +91,12 @@ void CheckLines(const tarvell::ClipboardReading& reading, std::string_view text)
         lastNumber = line.number;
         TARVELL_FUZZ_CHECK(line.firstInterval == given, "intervals line by line, for " + Printable(text));
         given += line.intervalCount;
-        const bool none = line.verdict == tarvell::LineVerdict::LeftOut || line.verdict == tarvell::LineVerdict::NoPunches;
+        const bool none =
+            line.verdict == tarvell::LineVerdict::LeftOut || line.verdict == tarvell::LineVerdict::NoPunches;
         TARVELL_FUZZ_CHECK(!none || line.intervalCount == 0, "a line that gives none gave some");
         const bool certain = line.verdict == tarvell::LineVerdict::Certain;
-        TARVELL_FUZZ_CHECK(certain == (line.note == tarvell::PastedLine::kNoNote), "a reason exactly for each line in doubt");
+        TARVELL_FUZZ_CHECK(certain == (line.note == tarvell::PastedLine::kNoNote),
+                           "a reason exactly for each line in doubt");
         uncertain += line.verdict == tarvell::LineVerdict::Uncertain ? 1 : 0;
         leftOut += line.verdict == tarvell::LineVerdict::LeftOut ? 1 : 0;
         TARVELL_FUZZ_CHECK(std::size_t{line.begin} + line.length <= text.size() &&
@@ -106,7 +108,8 @@ void CheckLines(const tarvell::ClipboardReading& reading, std::string_view text)
         }
     }
     TARVELL_FUZZ_CHECK(given == reading.intervals.size(), "every interval belongs to a line");
-    TARVELL_FUZZ_CHECK(uncertain == reading.uncertainCount && leftOut == reading.leftOutCount, "counts of lines");
+    TARVELL_FUZZ_CHECK(uncertain == reading.uncertainCount && leftOut == reading.leftOutCount,
+                       "counts of lines");
     TARVELL_FUZZ_CHECK(ShownCharacters(tarvell::ConfirmationHeadline(reading)) >= 0, "headline");
 }
 
@@ -150,9 +153,29 @@ void CheckAgainstReference(std::string_view text)
 // these pieces.
 std::string ReportText(std::string_view text)
 {
-    static constexpr std::array<std::string_view, 22> kPieces{
-        "0", "1", "2", "5", "7", "8", "9", ":", ":", " ", "\t", "\n", "h", "-", "/", ".",
-        "Normais", "Saldo", "Entrada", "Sa\xC3\xAD" "da", "FOLGA", "Seg"};
+    static constexpr std::array<std::string_view, 22> kPieces{"0",
+                                                              "1",
+                                                              "2",
+                                                              "5",
+                                                              "7",
+                                                              "8",
+                                                              "9",
+                                                              ":",
+                                                              ":",
+                                                              " ",
+                                                              "\t",
+                                                              "\n",
+                                                              "h",
+                                                              "-",
+                                                              "/",
+                                                              ".",
+                                                              "Normais",
+                                                              "Saldo",
+                                                              "Entrada",
+                                                              "Sa\xC3\xAD"
+                                                              "da",
+                                                              "FOLGA",
+                                                              "Seg"};
     std::string report;
     for (const char c : text) {
         report += kPieces[static_cast<unsigned char>(c) % kPieces.size()];

@@ -66,7 +66,10 @@ LineOutcome LeftOut(std::string note)
 LineOutcome NoPunches(const ReportPiece* dayMark, std::string_view line)
 {
     if (dayMark != nullptr) {
-        return {LineVerdict::NoPunches, true, std::string(PieceText(line, *dayMark)) + ", sem marcações", nullptr};
+        return {LineVerdict::NoPunches,
+                true,
+                std::string(PieceText(line, *dayMark)) + ", sem marcações",
+                nullptr};
     }
     return {LineVerdict::NoPunches, true, "sem marcações", nullptr};
 }
@@ -241,14 +244,17 @@ private:
             }
             anyTime = true;
             if (asDuration) {
-                std::string item = label != nullptr ? std::string(PieceText(line, *label)) + ' ' : std::string();
+                std::string item =
+                    label != nullptr ? std::string(PieceText(line, *label)) + ' ' : std::string();
                 AppendListed(durations, item + std::string(PieceText(line, piece)));
             } else if (piece.minutes < 0) {
                 invalid = invalid != nullptr ? invalid : &piece;
             } else {
                 slots_.push_back(piece.minutes);
                 if (piece.kind == PieceKind::Dotted) {
-                    AppendListed(dotted, std::string(PieceText(line, piece)) + " lido como " + ClockTimeText(piece.minutes));
+                    AppendListed(dotted,
+                                 std::string(PieceText(line, piece)) + " lido como " +
+                                     ClockTimeText(piece.minutes));
                 }
             }
         }
@@ -293,7 +299,8 @@ private:
             return NoPunches(dayMark, line);
         }
         if (slots_.size() % 2 != 0) {
-            return LeftOut(CountedPunches(punches, "marcação", "marcações") + ", número ímpar: falta ou sobra uma");
+            return LeftOut(CountedPunches(punches, "marcação", "marcações") +
+                           ", número ímpar: falta ou sobra uma");
         }
         for (std::size_t k = 0; k < slots_.size(); k += 2) {
             if ((slots_[k] < 0) != (slots_[k + 1] < 0)) {
@@ -377,14 +384,18 @@ private:
             const PunchCell& entry = cells_[pair.entry];
             const PunchCell& exit = cells_[pair.exit];
             if (entry.times != exit.times) {
-                return LeftOut("falta a marcação de " + header.names[entry.times == 0 ? pair.entry : pair.exit]);
+                return LeftOut("falta a marcação de " +
+                               header.names[entry.times == 0 ? pair.entry : pair.exit]);
             }
             if (entry.times == 1) {
                 AddInterval(entry.minutes, exit.minutes);
             }
         }
         if (!dotted.empty()) {
-            return {LineVerdict::Uncertain, true, "horários com ponto lidos como horas e minutos em " + dotted, nullptr};
+            return {LineVerdict::Uncertain,
+                    true,
+                    "horários com ponto lidos como horas e minutos em " + dotted,
+                    nullptr};
         }
         bool any = false;
         for (const ColumnPair& pair : header.pairs) {

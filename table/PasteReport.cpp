@@ -37,7 +37,8 @@ std::string ConfirmationHeadline(const ClipboardReading& reading)
         text = "Nenhum intervalo será colado.";
     } else {
         text = Counted(reading.intervals.size(), "intervalo", "intervalos") + " de " +
-               Counted(giving, "linha", "linhas") + (reading.intervals.size() == 1 ? " será colado." : " serão colados.");
+               Counted(giving, "linha", "linhas") +
+               (reading.intervals.size() == 1 ? " será colado." : " serão colados.");
     }
     if (reading.uncertainCount > 0) {
         text += ' ' + Counted(reading.uncertainCount, "linha tem", "linhas têm") +

@@ -37,7 +37,8 @@ std::size_t SeparatorLength(std::string_view text, std::size_t at)
 
 bool IsWordByte(std::string_view text, std::size_t at)
 {
-    return IsAsciiLetter(text[at]) || (static_cast<unsigned char>(text[at]) >= 0x80 && SeparatorLength(text, at) == 0);
+    return IsAsciiLetter(text[at]) ||
+           (static_cast<unsigned char>(text[at]) >= 0x80 && SeparatorLength(text, at) == 0);
 }
 
 // Where the sign of the digits at `digits` begins, or npos. A sign stands
@@ -181,7 +182,6 @@ private:
         }
     }
 
-
     // 07h58, 07.58 or a date after the digits at begin..digitsEnd.
     void ReadAfterDigits(std::size_t begin, std::size_t digitsEnd)
     {
@@ -196,7 +196,8 @@ private:
         }
         const bool dateFollows = next == '.' && digitsEnd + 3 < text_.size() && text_[digitsEnd + 3] == '.';
         const bool afterPoint = begin > 0 && text_[begin - 1] == '.';
-        if (next == '.' && hourDigits && !afterPoint && !dateFollows && TwoDigitsEndAt(text_, digitsEnd + 1)) {
+        if (next == '.' && hourDigits && !afterPoint && !dateFollows &&
+            TwoDigitsEndAt(text_, digitsEnd + 1)) {
             const int minutes = TimeMinutes(hours, NumberAt(text_, digitsEnd + 1, digitsEnd + 3));
             if (minutes >= 0) {
                 AddTime(PieceKind::Dotted, begin, digitsEnd + 3, minutes);
@@ -213,7 +214,9 @@ private:
     // --:--, -:-, __:__: an empty punch column.
     bool ReadPlaceholder()
     {
-        const auto isFill = [&](std::size_t at) { return at < text_.size() && (text_[at] == '-' || text_[at] == '_'); };
+        const auto isFill = [&](std::size_t at) {
+            return at < text_.size() && (text_[at] == '-' || text_[at] == '_');
+        };
         std::size_t end = at_;
         while (isFill(end) && end - at_ < 2) {
             ++end;

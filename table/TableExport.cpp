@@ -231,7 +231,8 @@ std::string TableAsGnumeric(const IntervalTable& table)
     out.reserve(static_cast<std::size_t>(table.RowCount()) * 420);
     for (int row = 0; row < table.RowCount(); ++row) {
         for (int col = 0; col < kExportedColumns; ++col) {
-            AppendGnumericCell(out, row, col, table.Cell(col, row), row == 0 ? CellKind::Header : KindOf(col));
+            AppendGnumericCell(
+                out, row, col, table.Cell(col, row), row == 0 ? CellKind::Header : KindOf(col));
         }
     }
     out += "</gnm:Cells>\n</gnm:ClipboardRange>\n";

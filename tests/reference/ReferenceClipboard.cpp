@@ -129,7 +129,8 @@ bool TimesOf(const std::string& line, std::vector<std::string>& times)
             // 07h58, 7h05: one or two digits, an h, two digits, and no digit or
             // letter after them.
             const bool hForm = !trailingColon && word.size() <= 2 && j + 2 < line.size() &&
-                               (line[j] == 'h' || line[j] == 'H') && Digit(line[j + 1]) && Digit(line[j + 2]) &&
+                               (line[j] == 'h' || line[j] == 'H') && Digit(line[j + 1]) &&
+                               Digit(line[j + 2]) &&
                                (j + 3 == line.size() || (!Digit(line[j + 3]) && !Letter(line[j + 3])));
             if (!hForm) {
                 i = j;

@@ -147,10 +147,14 @@ private:
             return true;
         }
         const char before = s_[start - 2];
-        return before == ' ' || before == '\t' || before == '(' || before == '[' || before == ':' || before == '=';
+        return before == ' ' || before == '\t' || before == '(' || before == '[' || before == ':' ||
+               before == '=';
     }
 
-    void Time(Tok plain, std::size_t start, int minutes) { Push(SignBefore(start) ? Tok::Signed : plain, minutes); }
+    void Time(Tok plain, std::size_t start, int minutes)
+    {
+        Push(SignBefore(start) ? Tok::Signed : plain, minutes);
+    }
 
     void Number()
     {
@@ -193,7 +197,8 @@ private:
         const int hours = digits <= 2 ? std::stoi(s_.substr(start, digits)) : 0;
         const auto twoDigitsEnd = [&](std::size_t at) {
             return DigitAt(at) && DigitAt(at + 1) && !DigitAt(at + 2) &&
-                   !(at + 2 < s_.size() && IsLetterChar(s_[at + 2]) && static_cast<unsigned char>(s_[at + 2]) < 0x80);
+                   !(at + 2 < s_.size() && IsLetterChar(s_[at + 2]) &&
+                     static_cast<unsigned char>(s_[at + 2]) < 0x80);
         };
         if ((At(end, 'h') || At(end, 'H')) && digits <= 2 && twoDigitsEnd(end + 1)) {
             Time(Tok::Time, start, Valid(hours, std::stoi(s_.substr(end + 1, 2))));
@@ -263,7 +268,9 @@ Verdict PunchCard(const std::vector<Token>& tokens)
     std::vector<int> slots;
     for (const Token& t : tokens) {
         if (t.kind == Tok::Word) {
-            duration = t.say == Say::Duration ? true : (t.say == Say::Entry || t.say == Say::Exit) ? false : duration;
+            duration = t.say == Say::Duration                        ? true
+                       : (t.say == Say::Entry || t.say == Say::Exit) ? false
+                                                                     : duration;
             dayOff = dayOff || t.say == Say::DayOff;
             continue;
         }
@@ -315,7 +322,7 @@ Verdict PunchCard(const std::vector<Token>& tokens)
 
 // The header's entry and exit columns, or none when the line is no header.
 std::optional<std::vector<std::pair<std::size_t, std::size_t>>> Header(const std::string& line,
-                                                                      const std::vector<Token>& tokens)
+                                                                       const std::vector<Token>& tokens)
 {
     if (line.find('\t') == std::string::npos) {
         return std::nullopt;
@@ -361,7 +368,8 @@ std::optional<std::vector<std::pair<std::size_t, std::size_t>>> Header(const std
     return pairs;
 }
 
-Verdict UnderHeader(const std::vector<Token>& tokens, const std::vector<std::pair<std::size_t, std::size_t>>& pairs)
+Verdict UnderHeader(const std::vector<Token>& tokens,
+                    const std::vector<std::pair<std::size_t, std::size_t>>& pairs)
 {
     bool something = false;
     for (const Token& t : tokens) {

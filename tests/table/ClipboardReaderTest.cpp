@@ -137,26 +137,32 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"DatesAndWeekdaysPassedOver",
                  "2026-12-01 Segunda-feira 08:00 12:00\n01/12 Ter. 08:00 12:00\n01-12-2026 Mon 08:00 "
                  "12:00\n01.12.2026 qua 08:00 12:00\nJoão 4711 08:00 12:00",
-                 {{"08:00", "12:00"}, {"08:00", "12:00"}, {"08:00", "12:00"}, {"08:00", "12:00"}, {"08:00", "12:00"}},
+                 {{"08:00", "12:00"},
+                  {"08:00", "12:00"},
+                  {"08:00", "12:00"},
+                  {"08:00", "12:00"},
+                  {"08:00", "12:00"}},
                  {}},
         // Lines.
         ReadCase{"LineEnds",
                  "08:00 12:00\r\n13:00 17:00\r20:00 23:30\n",
                  {{"08:00", "12:00"}, {"13:00", "17:00"}, {"20:00", "23:30"}},
                  {}},
-        ReadCase{"SkippedLines", "Entrada\tSaída\n\nFolga\n08:00 12:00\n\n", kMorning, {{3, kNoPunches, "Folga, sem marcações"}}},
+        ReadCase{"SkippedLines",
+                 "Entrada\tSaída\n\nFolga\n08:00 12:00\n\n",
+                 kMorning,
+                 {{3, kNoPunches, "Folga, sem marcações"}}},
         ReadCase{"NoTimeAtAll", "01/12/2026 42\nNome: Maria", {}, {}},
         // The layouts of time-clock reports: labelled and signed durations.
         ReadCase{"LabelledDurationsAfterThePunches",
                  "01/12/2026 Seg 07:58 12:01 13:02 17:05 Normais 08:00 Extras 00:06",
                  kTwoShifts,
                  {{1, kUncertain, "não são marcações: Normais 08:00, Extras 00:06"}}},
-        ReadCase{"SignedDurations",
-                 "01/12/2026 07:58 12:01 13:02 17:05 Intervalo 01:01 Trab 08:06 Saldo -00:14 Noturno 00:00",
-                 kTwoShifts,
-                 {{1,
-                   kUncertain,
-                   "não são marcações: Intervalo 01:01, Trab 08:06, Saldo -00:14, Noturno 00:00"}}},
+        ReadCase{
+            "SignedDurations",
+            "01/12/2026 07:58 12:01 13:02 17:05 Intervalo 01:01 Trab 08:06 Saldo -00:14 Noturno 00:00",
+            kTwoShifts,
+            {{1, kUncertain, "não são marcações: Intervalo 01:01, Trab 08:06, Saldo -00:14, Noturno 00:00"}}},
         ReadCase{"SignsWithoutLabels",
                  "07:58 12:01 -00:14 +01:00 \xE2\x88\x92"
                  "00:30",
@@ -194,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {4, kNoPunches, "Falta, sem marcações"},
                   {5, kNoPunches, "Atestado, sem marcações"}}},
         ReadCase{"AWorkedHolidayGivesItsPunches", "25/12/2026 Feriado 08:00 12:00", kMorning, {}},
-        ReadCase{"EmptyPunchColumns", "06/12 Dom --:-- --:-- --:-- --:--", {}, {{1, kNoPunches, "sem marcações"}}},
+        ReadCase{
+            "EmptyPunchColumns", "06/12 Dom --:-- --:-- --:-- --:--", {}, {{1, kNoPunches, "sem marcações"}}},
         ReadCase{"AHalfDay", "07:58 12:01 --:-- --:--", {{"07:58", "12:01"}}, {}},
         ReadCase{"AMissingPunchIsNotPairedAround",
                  "07:58 --:-- 13:02 17:05\n07:58 12:01 13:02\n08:00 12:00",
@@ -202,23 +209,46 @@ INSTANTIATE_TEST_SUITE_P(
                  {{1, kLeftOut, "falta uma marcação"}, {2, kLeftOut, "3 " + kOdd}}},
         ReadCase{"AMiddleDayInTheHForm",
                  "01/12 07:58 12:01 13:02 17:05\n02/12 07h55 12h00 13h00 17h00\n03/12 08:00 12:00",
-                 {{"07:58", "12:01"}, {"13:02", "17:05"}, {"07:55", "12:00"}, {"13:00", "17:00"}, {"08:00", "12:00"}},
+                 {{"07:58", "12:01"},
+                  {"13:02", "17:05"},
+                  {"07:55", "12:00"},
+                  {"13:00", "17:00"},
+                  {"08:00", "12:00"}},
                  {}},
         // Lines left out, the others still in.
         ReadCase{"OddCount", "08:00 12:00 13:00\n08:00 12:00", kMorning, {{1, kLeftOut, "3 " + kOdd}}},
         ReadCase{"OnePunch", "08:00", {}, {{1, kLeftOut, "1 marcação, número ímpar: falta ou sobra uma"}}},
-        ReadCase{"HourPastTheDay", "08:00 25:00\n08:00 12:00", kMorning, {{1, kLeftOut, "25:00 não é um horário válido"}}},
-        ReadCase{"MinutesPastTheHour", "08:60 12:00\n08:00 12:00", kMorning, {{1, kLeftOut, "08:60 não é um horário válido"}}},
+        ReadCase{"HourPastTheDay",
+                 "08:00 25:00\n08:00 12:00",
+                 kMorning,
+                 {{1, kLeftOut, "25:00 não é um horário válido"}}},
+        ReadCase{"MinutesPastTheHour",
+                 "08:60 12:00\n08:00 12:00",
+                 kMorning,
+                 {{1, kLeftOut, "08:60 não é um horário válido"}}},
         ReadCase{"HFormPastTheDay", "25h00 12:00", {}, {{1, kLeftOut, "25h00 não é um horário válido"}}},
-        ReadCase{"SecondsNotZero", "08:00:30 12:00\n08:00 12:00", kMorning, {{1, kLeftOut, "08:00:30 não é um horário válido"}}},
-        ReadCase{"ThirteenPm", "13:00 PM 14:00\n08:00 12:00", kMorning, {{1, kLeftOut, "13:00 PM não é um horário válido"}}},
+        ReadCase{"SecondsNotZero",
+                 "08:00:30 12:00\n08:00 12:00",
+                 kMorning,
+                 {{1, kLeftOut, "08:00:30 não é um horário válido"}}},
+        ReadCase{"ThirteenPm",
+                 "13:00 PM 14:00\n08:00 12:00",
+                 kMorning,
+                 {{1, kLeftOut, "13:00 PM não é um horário válido"}}},
         ReadCase{"ZeroAm", "0:30 AM 1:00 AM", {}, {{1, kLeftOut, "0:30 AM não é um horário válido"}}},
         ReadCase{"ThreeHourDigits", "008:00 12:00", {}, {{1, kLeftOut, "008:00 não é um horário válido"}}},
         ReadCase{"OneMinuteDigit", "8:0 12:00", {}, {{1, kLeftOut, "8:0 não é um horário válido"}}},
-        ReadCase{"FourPieces", "08:00:00:00 12:00", {}, {{1, kLeftOut, "08:00:00:00 não é um horário válido"}}},
-        ReadCase{"OneBadPairSpoilsTheLine", "08:00 12:00 13:00 27:00\n", {}, {{1, kLeftOut, "27:00 não é um horário válido"}}},
+        ReadCase{
+            "FourPieces", "08:00:00:00 12:00", {}, {{1, kLeftOut, "08:00:00:00 não é um horário válido"}}},
+        ReadCase{"OneBadPairSpoilsTheLine",
+                 "08:00 12:00 13:00 27:00\n",
+                 {},
+                 {{1, kLeftOut, "27:00 não é um horário válido"}}},
         // Look-alikes are not digits, so they never make a time.
-        ReadCase{"FullWidthDigits", "\xEF\xBC\x90\xEF\xBC\x98:\xEF\xBC\x90\xEF\xBC\x90 12:00", {}, {{1, kLeftOut, "1 marcação, número ímpar: falta ou sobra uma"}}},
+        ReadCase{"FullWidthDigits",
+                 "\xEF\xBC\x90\xEF\xBC\x98:\xEF\xBC\x90\xEF\xBC\x90 12:00",
+                 {},
+                 {{1, kLeftOut, "1 marcação, número ímpar: falta ou sobra uma"}}},
         ReadCase{"FullWidthColon",
                  "08\xEF\xBC\x9A"
                  "00 12\xEF\xBC\x9A"
@@ -322,8 +352,10 @@ TEST(ClipboardReader, EveryLineLeftOutIsListedWithItsReason)
     ASSERT_EQ(reading.lines.size(), 12U);
     EXPECT_EQ(ConfirmationLine(reading, reading.lines[10], text),
               "linha 11: fica de fora (99:00 não é um horário válido) \xE2\x80\x94 08:00 99:00  x");
-    EXPECT_EQ(ConfirmationLine(reading, reading.lines[11], text), "linha 12: 08:00 a 12:00 \xE2\x80\x94 08:00 12:00");
-    EXPECT_EQ(ConfirmationHeadline(reading), "6 intervalos de 6 linhas serão colados. 6 linhas ficam de fora.");
+    EXPECT_EQ(ConfirmationLine(reading, reading.lines[11], text),
+              "linha 12: 08:00 a 12:00 \xE2\x80\x94 08:00 12:00");
+    EXPECT_EQ(ConfirmationHeadline(reading),
+              "6 intervalos de 6 linhas serão colados. 6 linhas ficam de fora.");
 }
 
 TEST(ClipboardReader, TheConfirmationSaysEachLinesDateIntervalsAndNote)
@@ -333,13 +365,15 @@ TEST(ClipboardReader, TheConfirmationSaysEachLinesDateIntervalsAndNote)
     const ClipboardReading reading = ReadClipboardIntervals(text);
     ASSERT_EQ(reading.lines.size(), 2U);
     EXPECT_FALSE(reading.Certain());
-    EXPECT_EQ(ConfirmationHeadline(reading),
-              "2 intervalos de 1 linha serão colados. 1 linha tem horários que podem não ser marcações: confira.");
+    EXPECT_EQ(
+        ConfirmationHeadline(reading),
+        "2 intervalos de 1 linha serão colados. 1 linha tem horários que podem não ser marcações: confira.");
     EXPECT_EQ(ConfirmationLine(reading, reading.lines[0], text),
               "linha 1, 01/12/2026: 07:58 a 12:01, 13:02 a 17:05 (não são marcações: Normais 08:00, Extras "
               "00:06) \xE2\x80\x94 01/12/2026 Seg 07:58 12:01 13:02 17:05 Normais 08:00 Extras 00:06");
-    EXPECT_EQ(ConfirmationLine(reading, reading.lines[1], text),
-              "linha 2, 02/12/2026: nenhum intervalo (FOLGA, sem marcações) \xE2\x80\x94 02/12/2026 Ter FOLGA");
+    EXPECT_EQ(
+        ConfirmationLine(reading, reading.lines[1], text),
+        "linha 2, 02/12/2026: nenhum intervalo (FOLGA, sem marcações) \xE2\x80\x94 02/12/2026 Ter FOLGA");
     const ClipboardReading none = ReadClipboardIntervals("08:00\n");
     EXPECT_EQ(ConfirmationHeadline(none), "Nenhum intervalo será colado. 1 linha fica de fora.");
 }
@@ -374,9 +408,31 @@ TEST(ClipboardReader, TextOverSixteenMebibytesIsRefusedWhole)
 // reference: the same intervals, and the same verdict for every line.
 TEST(ClipboardReader, AgreesWithThePlainReaderOnRandomReports)
 {
-    static constexpr std::array<std::string_view, 24> kPieces{
-        "07:58", "12:01", "25:00", "7h05", "17.05", "-00:14", "--:--", "01/12/2026", "2026-12-01",
-        "Normais", "Saldo", "Entrada", "Sa\xC3\xAD" "da", "FOLGA", "Seg", " ", " ", "\t", "\t", "\n", "-", "8", ":", "."};
+    static constexpr std::array<std::string_view, 24> kPieces{"07:58",
+                                                              "12:01",
+                                                              "25:00",
+                                                              "7h05",
+                                                              "17.05",
+                                                              "-00:14",
+                                                              "--:--",
+                                                              "01/12/2026",
+                                                              "2026-12-01",
+                                                              "Normais",
+                                                              "Saldo",
+                                                              "Entrada",
+                                                              "Sa\xC3\xAD"
+                                                              "da",
+                                                              "FOLGA",
+                                                              "Seg",
+                                                              " ",
+                                                              " ",
+                                                              "\t",
+                                                              "\t",
+                                                              "\n",
+                                                              "-",
+                                                              "8",
+                                                              ":",
+                                                              "."};
     std::mt19937 random(24);
     for (int round = 0; round < 20'000; ++round) {
         std::string text;

@@ -20,7 +20,8 @@ namespace {
 class ConfirmationLines : public QAbstractListModel {
 public:
     ConfirmationLines(const ClipboardReading& reading, const QByteArray& text, QObject* parent)
-        : QAbstractListModel(parent), reading_(reading), text_(text.constData(), static_cast<std::size_t>(text.size()))
+        : QAbstractListModel(parent), reading_(reading),
+          text_(text.constData(), static_cast<std::size_t>(text.size()))
     {
     }
 
@@ -31,8 +32,8 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole &&
-                                 role != Qt::ToolTipRole)) {
+        if (!index.isValid() ||
+            (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)) {
             return {};
         }
         const PastedLine& line = reading_.lines[static_cast<std::size_t>(index.row())];
@@ -47,7 +48,8 @@ private:
 int FirstLineInDoubt(const ClipboardReading& reading)
 {
     for (std::size_t k = 0; k < reading.lines.size(); ++k) {
-        if (reading.lines[k].verdict == LineVerdict::Uncertain || reading.lines[k].verdict == LineVerdict::LeftOut) {
+        if (reading.lines[k].verdict == LineVerdict::Uncertain ||
+            reading.lines[k].verdict == LineVerdict::LeftOut) {
             return static_cast<int>(k);
         }
     }

@@ -168,19 +168,21 @@ void PasteTest::anUncertainPasteIsShownFirst()
     QVERIFY(confirmation->isModal());
     QVERIFY(h->boxes.empty());
     QCOMPARE(confirmation->lblResumo->text(),
-             QStringLiteral("4 intervalos de 2 linhas serão colados. 2 linhas têm horários que podem não ser "
-                            "marcações: confira. 1 linha fica de fora.\nEnter cola estes intervalos, Esc cancela."));
+             QStringLiteral(
+                 "4 intervalos de 2 linhas serão colados. 2 linhas têm horários que podem não ser "
+                 "marcações: confira. 1 linha fica de fora.\nEnter cola estes intervalos, Esc cancela."));
     const QAbstractItemModel* lines = confirmation->lstLinhas->model();
     QCOMPARE(lines->rowCount(), 4);
     QCOMPARE(lines->index(0, 0).data().toString(),
-             QStringLiteral("linha 1, 01/12/2026: 07:58 a 12:01, 13:02 a 17:05 (não são marcações: Normais 08:00, "
-                            "Extras 00:06) \u2014 01/12/2026 Seg 07:58 12:01 13:02 17:05 Normais 08:00 Extras 00:06"));
-    QVERIFY(lines->index(1, 0).data().toString().startsWith(
-        QStringLiteral("linha 2, 02/12/2026: 07:58 a 12:01, 13:02 a 17:05 (não são marcações: Saldo -00:14)")));
+             QStringLiteral(
+                 "linha 1, 01/12/2026: 07:58 a 12:01, 13:02 a 17:05 (não são marcações: Normais 08:00, "
+                 "Extras 00:06) \u2014 01/12/2026 Seg 07:58 12:01 13:02 17:05 Normais 08:00 Extras 00:06"));
+    QVERIFY(lines->index(1, 0).data().toString().startsWith(QStringLiteral(
+        "linha 2, 02/12/2026: 07:58 a 12:01, 13:02 a 17:05 (não são marcações: Saldo -00:14)")));
     QVERIFY(lines->index(2, 0).data().toString().startsWith(
         QStringLiteral("linha 3, 03/12/2026: nenhum intervalo (FOLGA, sem marcações)")));
-    QVERIFY(lines->index(3, 0).data().toString().startsWith(QStringLiteral(
-        "linha 4, 04/12/2026: fica de fora (3 marcações, número ímpar: falta ou sobra uma)")));
+    QVERIFY(lines->index(3, 0).data().toString().startsWith(
+        QStringLiteral("linha 4, 04/12/2026: fica de fora (3 marcações, número ímpar: falta ou sobra uma)")));
     // A screen reader hears what the list shows, starting at the first line in doubt.
     QCOMPARE(lines->index(3, 0).data(Qt::AccessibleTextRole), lines->index(3, 0).data());
     QCOMPARE(confirmation->lstLinhas->currentIndex().row(), 0);
