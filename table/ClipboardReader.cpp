@@ -344,9 +344,37 @@ private:
             return outcome;
         }
         const ReportPiece* date = outcome.date;
-        outcome = PairedColumns(line, dayMark);
+        if (dayMark != nullptr && CellCount(line) < header.names.size()) {
+            // A day mark over merged cells (a web page's colspan): the cells
+            // after it no longer stand under their headers.
+            outcome = OnlyZeroTimes() ? NoPunches(dayMark, line)
+                                      : LeftOut("as colunas não batem com o cabeçalho");
+        } else {
+            outcome = PairedColumns(line, dayMark);
+        }
         outcome.date = date;
         return outcome;
+    }
+
+    static std::size_t CellCount(std::string_view line)
+    {
+        std::size_t cells = 1;
+        for (const char c : line) {
+            cells += c == '\t' ? 1 : 0;
+        }
+        return cells;
+    }
+
+    bool OnlyZeroTimes() const
+    {
+        for (const ReportPiece& piece : pieces_) {
+            const bool time = piece.kind != PieceKind::Word && piece.kind != PieceKind::Date &&
+                              piece.kind != PieceKind::Placeholder;
+            if (time && piece.minutes != 0) {
+                return false;
+            }
+        }
+        return true;
     }
 
     static void TakeIntoCell(PunchCell& cell, const ReportPiece& piece)

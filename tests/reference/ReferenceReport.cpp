@@ -1,5 +1,6 @@
 #include "tests/reference/ReferenceClipboard.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tarvell::reference {
@@ -368,15 +369,27 @@ std::optional<std::vector<std::pair<std::size_t, std::size_t>>> Header(const std
     return pairs;
 }
 
-Verdict UnderHeader(const std::vector<Token>& tokens,
-                    const std::vector<std::pair<std::size_t, std::size_t>>& pairs)
+Verdict UnderHeader(const std::string& line,
+                    const std::vector<Token>& tokens,
+                    const std::vector<std::pair<std::size_t, std::size_t>>& pairs,
+                    std::size_t headerCells)
 {
     bool something = false;
+    bool dayOff = false;
+    bool nonZero = false;
     for (const Token& t : tokens) {
         something = something || t.kind != Tok::Word || t.say == Say::DayOff;
+        dayOff = dayOff || t.say == Say::DayOff;
+        const bool time = t.kind == Tok::Time || t.kind == Tok::Signed || t.kind == Tok::Dotted;
+        nonZero = nonZero || (time && t.minutes != 0);
     }
     if (!something) {
         return {};
+    }
+    // A day mark over merged cells: the columns no longer match the header.
+    const std::size_t cells = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
+    if (dayOff && cells < headerCells) {
+        return {nonZero ? ReferenceVerdict::LeftOut : ReferenceVerdict::NoPunches, {}};
     }
     const auto cell = [&](std::size_t column, int& minutes, bool& dotted) {
         int times = 0;
@@ -422,6 +435,7 @@ ReferenceReportReading ReferenceReadReport(std::string_view text)
 {
     ReferenceReportReading reading;
     std::optional<std::vector<std::pair<std::size_t, std::size_t>>> header;
+    std::size_t headerCells = 0;
     const std::vector<std::string> lines = ReportLines(text);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::vector<Token> tokens = Tokens(lines[n]).Run();
@@ -429,9 +443,10 @@ ReferenceReportReading ReferenceReadReport(std::string_view text)
             header.reset();
         } else if (auto named = Header(lines[n], tokens)) {
             header = named;
+            headerCells = static_cast<std::size_t>(std::count(lines[n].begin(), lines[n].end(), '\t')) + 1;
             continue;
         }
-        const Verdict v = header ? UnderHeader(tokens, *header) : PunchCard(tokens);
+        const Verdict v = header ? UnderHeader(lines[n], tokens, *header, headerCells) : PunchCard(tokens);
         if (!v.verdict) {
             continue;
         }
