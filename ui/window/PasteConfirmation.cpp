@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <string_view>
@@ -75,7 +76,7 @@ PasteConfirmation::PasteConfirmation(ClipboardReading reading, QByteArray text, 
     lblResumo->setObjectName(QStringLiteral("lblResumo"));
     lblResumo->setTextFormat(Qt::PlainText);
     lblResumo->setWordWrap(true);
-    setAccessibleDescription(headline);
+    setAccessibleDescription(headline + QLatin1Char(' ') + keys);
 
     lstLinhas = new QListView(this);
     lstLinhas->setObjectName(QStringLiteral("lstLinhas"));
@@ -83,7 +84,6 @@ PasteConfirmation::PasteConfirmation(ClipboardReading reading, QByteArray text, 
     lstLinhas->setUniformItemSizes(true);
     lstLinhas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstLinhas->setModel(new ConfirmationLines(reading_, text_, lstLinhas));
-    lstLinhas->setCurrentIndex(lstLinhas->model()->index(FirstLineInDoubt(reading_), 0));
     lblResumo->setBuddy(lstLinhas);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -103,6 +103,17 @@ PasteConfirmation::PasteConfirmation(ClipboardReading reading, QByteArray text, 
     layout->addWidget(lstLinhas, 1);
     layout->addWidget(buttons);
     lstLinhas->setFocus(Qt::OtherFocusReason);
+}
+
+// The current line is set once the list is on screen and has the focus: a
+// screen reader speaks a list's current item when it changes, not one that
+// was current before the list was shown (Orca 43 with Qt 6.4).
+void PasteConfirmation::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, lstLinhas, [this] {
+        lstLinhas->setCurrentIndex(lstLinhas->model()->index(FirstLineInDoubt(reading_), 0));
+    });
 }
 
 } // namespace tarvell::ui

@@ -30,6 +30,9 @@ public:
     QPushButton* btnColar = nullptr;
     QPushButton* btnCancelar = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     ClipboardReading reading_;
     QByteArray text_;

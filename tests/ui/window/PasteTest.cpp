@@ -185,7 +185,7 @@ void PasteTest::anUncertainPasteIsShownFirst()
         QStringLiteral("linha 4, 04/12/2026: fica de fora (3 marcações, número ímpar: falta ou sobra uma)")));
     // A screen reader hears what the list shows, starting at the first line in doubt.
     QCOMPARE(lines->index(3, 0).data(Qt::AccessibleTextRole), lines->index(3, 0).data());
-    QCOMPARE(confirmation->lstLinhas->currentIndex().row(), 0);
+    QTRY_COMPARE(confirmation->lstLinhas->currentIndex().row(), 0);
     QCOMPARE(confirmation->lstLinhas->accessibleName(), QStringLiteral("Linhas coladas"));
     QCOMPARE(confirmation->windowTitle(), QStringLiteral("Colar intervalos"));
     QVERIFY(confirmation->btnColar->isDefault());
