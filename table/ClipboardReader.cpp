@@ -347,8 +347,8 @@ private:
         if (dayMark != nullptr && CellCount(line) < header.names.size()) {
             // A day mark over merged cells (a web page's colspan): the cells
             // after it no longer stand under their headers.
-            outcome = OnlyZeroTimes() ? NoPunches(dayMark, line)
-                                      : LeftOut("as colunas não batem com o cabeçalho");
+            outcome =
+                OnlyZeroTimes() ? NoPunches(dayMark, line) : LeftOut("as colunas não batem com o cabeçalho");
         } else {
             outcome = PairedColumns(line, dayMark);
         }

@@ -123,9 +123,7 @@ public:
             const char c = text_[at_];
             if (c >= '0' && c <= '9') {
                 ReadNumber();
-            } else if (IsAsciiLetter(c)) {
-                ReadWord();
-            } else if (static_cast<unsigned char>(c) < 0x80) {
+            } else if (static_cast<unsigned char>(c) < 0x80 && !IsAsciiLetter(c)) {
                 if ((c != '-' && c != '_') || !ReadPlaceholder()) {
                     ++at_;
                 }

@@ -295,12 +295,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Entrada\tSaída\tTotal\n08:00\t12:00\t04:00\n08:00 12:00 04:00\n",
                  kMorning,
                  {{3, kLeftOut, "3 " + kOdd}}},
-        ReadCase{"ADayMarkOverMergedCells",
-                 "Data\tDia\tEntrada\tSaída\tEntrada\tSaída\tNormais\tExtras\n"
-                 "03/12/2026\tQua\tFOLGA\t00:00\t00:00\n"
-                 "25/12/2026\tSex\tFeriado\t08:00\t12:00\n",
-                 {},
-                 {{2, kNoPunches, "FOLGA, sem marcações"}, {3, kLeftOut, "as colunas não batem com o cabeçalho"}}},
+        ReadCase{
+            "ADayMarkOverMergedCells",
+            "Data\tDia\tEntrada\tSaída\tEntrada\tSaída\tNormais\tExtras\n"
+            "03/12/2026\tQua\tFOLGA\t00:00\t00:00\n"
+            "25/12/2026\tSex\tFeriado\t08:00\t12:00\n",
+            {},
+            {{2, kNoPunches, "FOLGA, sem marcações"}, {3, kLeftOut, "as colunas não batem com o cabeçalho"}}},
         ReadCase{"AHeaderOutOfOrderIsNone", "Saída\tEntrada\n08:00\t12:00", kMorning, {}}),
     CaseName());
 
