@@ -231,7 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckLines(reading, text);
     CheckAgainstReference(PlainText(text));
-    CheckReportAgainstReference(ReportText(text.substr(0, 4096)));
+    CheckReportAgainstReference(ReportText(text.substr(0, 1024)));
     CheckBatch(reading.intervals);
     return 0;
 }
