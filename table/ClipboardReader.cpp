@@ -3,7 +3,9 @@
 #include "core/WrittenClockTime.h"
 #include "table/ReportPieces.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace tarvell {
@@ -141,6 +143,7 @@ public:
 
     ClipboardReading Run()
     {
+        reading_.lines.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
         std::uint32_t number = 0;
         for (std::size_t at = 0; at < text_.size();) {
             const LineSpan line = LineAt(text_, at);
@@ -184,12 +187,23 @@ private:
         pasted.intervalCount = static_cast<std::uint32_t>(reading_.intervals.size() - firstInterval);
         pasted.verdict = outcome.verdict;
         if (!outcome.note.empty()) {
-            pasted.note = static_cast<std::uint32_t>(reading_.notes.size());
-            reading_.notes.push_back(std::move(outcome.note));
+            pasted.note = NoteIndex(std::move(outcome.note));
         }
         reading_.uncertainCount += outcome.verdict == LineVerdict::Uncertain ? 1 : 0;
         reading_.leftOutCount += outcome.verdict == LineVerdict::LeftOut ? 1 : 0;
         reading_.lines.push_back(pasted);
+    }
+
+    // Lines of a hostile text share their notes ("1 marcação, ..." a million
+    // times), so that the notes stay within the text's own size.
+    std::uint32_t NoteIndex(std::string note)
+    {
+        const auto [found, added] =
+            noteIndex_.try_emplace(std::move(note), static_cast<std::uint32_t>(reading_.notes.size()));
+        if (added) {
+            reading_.notes.push_back(found->first);
+        }
+        return found->second;
     }
 
     bool OnlyWords() const
@@ -438,6 +452,7 @@ private:
     std::vector<int> slots_;
     std::vector<PunchCell> cells_;
     std::optional<BlockHeader> header_;
+    std::unordered_map<std::string, std::uint32_t> noteIndex_;
 };
 
 // The length of the UTF-8 sequence at `at`, or 0 when it is not a valid one
