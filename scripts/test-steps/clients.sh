@@ -6,6 +6,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 "$root/scripts/test-steps/release.sh"
-build="$root/build/release"
-"$root/tests/desktop/gnumeric.sh" "$build/ui/Tarvell" "$build/desktop"
-"$root/tests/desktop/firefox.sh" "$build/ui/Tarvell" "$build/desktop"
+cd "$root"
+exec ctest --preset release -L 'gnumeric|firefox'

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """The program and Gnumeric on one X display, both ways.
 
-    gnumeric_roads.py PROGRAM SCREENSHOT_DIR [LOCALE...]
+    tests/e2e/run.sh gnumeric PROGRAM [SCREENSHOT_DIR] [ROAD...]
 
-For each locale (default pt_BR.UTF-8 and en_US.UTF-8), a Gnumeric started in
+For each locale (a road each: pt_BR and en_US), a Gnumeric started in
 that locale: the program's copy (Ctrl+Shift+C) goes into Gnumeric by Ctrl+V,
 in both display modes; the pasted cells, copied in Gnumeric, are read from
 Gnumeric's own clipboard format and must be numbers with the program's
@@ -11,18 +11,18 @@ values, and Gnumeric's SUM over each duration column must show the totals
 row. Then a block of times typed into Gnumeric and copied there is pasted
 into the program, whose table is read back over AT-SPI.
 
-Needs what tests/desktop/gnumeric.sh sets up: DISPLAY with a window manager
-and an accessibility-enabled D-Bus session; gnumeric and xclip.
+Needs what run.sh's gnumeric suite sets up: DISPLAY with a window manager and
+an accessibility-enabled D-Bus session; gnumeric and xclip.
 """
 
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-from window_driver import DriveFailure, RunningProgram, click_at, clipboard, press, print_tally, report_road, type_text, wait_for
+from road_case import RoadCase
+from window_driver import DriveFailure, RunningProgram, click_at, clipboard, press, type_text, wait_for
 
 GNUMERIC_START_SECONDS = 60.0
 HEADER = ["Inicio", "Fim", "Diurno", "Noturno", "Total"]
@@ -231,31 +231,26 @@ def copy_from_gnumeric(program_path, gnumeric):
         program.kill()
 
 
-def run_locale(locale, program_path, screenshot_dir):
-    gnumeric = None
+class GnumericRoads(RoadCase):
+    """A road for each locale, in a Gnumeric of its own."""
 
-    def road():
-        nonlocal gnumeric
-        gnumeric = Gnumeric(locale)
-        copy_into_gnumeric(program_path, gnumeric)
-        copy_from_gnumeric(program_path, gnumeric)
+    def test_pt_BR(self):
+        self.run_locale("pt_BR.UTF-8")
 
-    try:
-        return report_road(f"Gnumeric road {locale}", screenshot_dir, f"gnumeric-{locale}", road)
-    finally:
-        if gnumeric is not None:
-            gnumeric.close()
+    def test_en_US(self):
+        self.run_locale("en_US.UTF-8")
 
+    def run_locale(self, locale):
+        gnumeric = None
 
-def main(arguments):
-    if len(arguments) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program_path, screenshot_dir = arguments[0], arguments[1]
-    locales = arguments[2:] or ["pt_BR.UTF-8", "en_US.UTF-8"]
-    os.makedirs(screenshot_dir, exist_ok=True)
-    return print_tally([run_locale(locale, program_path, screenshot_dir) for locale in locales])
+        def drive():
+            nonlocal gnumeric
+            gnumeric = Gnumeric(locale)
+            copy_into_gnumeric(self.program_path, gnumeric)
+            copy_from_gnumeric(self.program_path, gnumeric)
 
-
-if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+        try:
+            self.drive(f"Gnumeric road {locale}", f"gnumeric-{locale}", drive)
+        finally:
+            if gnumeric is not None:
+                gnumeric.close()

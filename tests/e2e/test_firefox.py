@@ -2,7 +2,7 @@
 """A timesheet table copied from a page in the real Firefox ESR, pasted into
 the program.
 
-    firefox_roads.py PROGRAM SCREENSHOT_DIR
+    tests/e2e/run.sh firefox PROGRAM [SCREENSHOT_DIR]
 
 Firefox, with a profile of its own, shows a local page with a time-clock
 report's table (a header naming the entry and exit columns, columns of
@@ -11,17 +11,17 @@ and copied (a selected table copies as tab-separated text), pasted into the
 program with Ctrl+Shift+V, and the table is read back over AT-SPI: exactly
 the punches, at once, with no message.
 
-Needs what tests/desktop/firefox.sh sets up: DISPLAY with a window manager
-and an accessibility-enabled D-Bus session; firefox-esr and xclip.
+Needs what run.sh's firefox suite sets up: DISPLAY with a window manager and
+an accessibility-enabled D-Bus session; firefox-esr and xclip.
 """
 
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 
-from window_driver import DriveFailure, RunningProgram, clipboard, press, print_tally, report_road, wait_for
+from road_case import RoadCase
+from window_driver import DriveFailure, RunningProgram, clipboard, press, wait_for
 
 FIREFOX_START_SECONDS = 90.0
 PAGE = """<!DOCTYPE html>
@@ -107,16 +107,8 @@ def paste_from_firefox(program_path):
         firefox.close()
 
 
-def main(arguments):
-    if len(arguments) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program_path, screenshot_dir = arguments[0], arguments[1]
-    os.makedirs(screenshot_dir, exist_ok=True)
-    result = report_road("Firefox report table", screenshot_dir, "firefox-report",
-                         lambda: paste_from_firefox(program_path))
-    return print_tally([result])
+class FirefoxRoads(RoadCase):
+    """The report table from a page in a Firefox of its own."""
 
-
-if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    def test_report_table(self):
+        self.drive("Firefox report table", "firefox-report-table", lambda: paste_from_firefox(self.program_path))
