@@ -130,6 +130,23 @@ void ReadClipboard(benchmark::State& state)
 }
 BENCHMARK(ReadClipboard)->ArgName("lines")->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// Lines of a time-clock report: a date, a weekday, four punches, labelled and
+// signed durations; every line uncertain, so every one is kept with its note.
+void ReadReport(benchmark::State& state)
+{
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    std::string text;
+    for (const auto& [start, end] : RandomIntervals(lines, 23)) {
+        text.append("01/12/2026 Seg ").append(start).append(" 12:01 13:02 ").append(end);
+        text.append(" Normais 08:00 Extras 00:06 Saldo -00:14\n");
+    }
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(tarvell::ReadClipboardIntervals(text));
+    }
+    ReportPerRow(state, static_cast<std::int64_t>(lines));
+}
+BENCHMARK(ReadReport)->ArgName("lines")->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 // A batch of pasted intervals into the table and out again (the removal, an
 // undo, timed apart in the second benchmark).
 void InsertBatch(benchmark::State& state)

@@ -41,6 +41,9 @@ packages=(
     # The copy and the paste against the real spreadsheet (tests/e2e/test_calc.py):
     # Calc itself, and its UNO bridge for the system python to read its cells.
     libreoffice-calc python3-uno
+    # The same both ways with the real Gnumeric, and a timesheet table copied
+    # from a page in the real Firefox (tests/e2e/test_gnumeric.py, test_firefox.py).
+    gnumeric firefox-esr
     # The screen-reader roads (tests/e2e/test_screenreader.py): the screen reader Debian
     # ships, speaking through speech-dispatcher with espeak-ng, and the
     # locale sources for pt_BR.UTF-8, the user's language, which the roads

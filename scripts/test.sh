@@ -74,5 +74,6 @@ finish_beside
 step "Desktop roads, Release program (build/release)" desktop.sh
 step "Desktop roads on Wayland, Release program (build/release)" desktop-wayland.sh
 step "LibreOffice Calc roads, Release program (build/release)" calc.sh
+step "Gnumeric and Firefox ESR roads, Release program (build/release)" clients.sh
 step "Screen-reader roads, Release program (build/release)" screenreader.sh
 echo "=== All steps passed in $((SECONDS - started_all)) s"

@@ -123,6 +123,7 @@ struct CellValue {
     std::string value;
     std::string_view format;
     std::string_view className;
+    std::string_view gnumericFormat;
 };
 
 // What a spreadsheet should compute with, or nothing for a text cell.
@@ -136,12 +137,13 @@ std::optional<CellValue> ValueOf(std::string_view text, CellKind kind)
         if (split->separator != ':') {
             return std::nullopt;
         }
-        return CellValue{DayFraction(split->whole * 60 + split->part), "1033;0;HH:MM", "hora"};
+        return CellValue{DayFraction(split->whole * 60 + split->part), "1033;0;HH:MM", "hora", "hh:mm"};
     }
     if (split->separator == ':') {
-        return CellValue{DayFraction(split->whole * 60 + split->part), "1033;0;[HH]:MM:SS", "duracao"};
+        return CellValue{
+            DayFraction(split->whole * 60 + split->part), "1033;0;[HH]:MM:SS", "duracao", "[h]:mm"};
     }
-    return CellValue{Hundredths(split->whole * 100 + split->part), "1033;0;0.00", "centesimal"};
+    return CellValue{Hundredths(split->whole * 100 + split->part), "1033;0;0.00", "centesimal", "0.00"};
 }
 
 void AppendCell(std::string& out, std::string_view text, CellKind kind)
@@ -161,6 +163,30 @@ void AppendCell(std::string& out, std::string_view text, CellKind kind)
     out += "</";
     out += tag;
     out += '>';
+}
+
+// Gnumeric's value types: a number, a text.
+constexpr std::string_view kGnumericNumber = "40";
+constexpr std::string_view kGnumericText = "60";
+
+void AppendGnumericCell(std::string& out, int row, int col, std::string_view text, CellKind kind)
+{
+    if (text.empty()) {
+        return;
+    }
+    out += "<gnm:Cell Row=\"" + std::to_string(row) + "\" Col=\"" + std::to_string(col) + "\" ValueType=\"";
+    const std::optional<CellValue> value = ValueOf(text, kind);
+    if (value) {
+        out += kGnumericNumber;
+        out += "\" ValueFormat=\"";
+        out += value->gnumericFormat;
+        out += "\">" + value->value;
+    } else {
+        out += kGnumericText;
+        out += "\">";
+        AppendEscaped(out, text);
+    }
+    out += "</gnm:Cell>\n";
 }
 
 } // namespace
@@ -193,6 +219,23 @@ std::string TableAsHtml(const IntervalTable& table)
         out += "</tr>\n";
     }
     out += "</table>\n</body>\n</html>\n";
+    return out;
+}
+
+std::string TableAsGnumeric(const IntervalTable& table)
+{
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<gnm:ClipboardRange xmlns:gnm=\"http://www.gnumeric.org/v10.dtd\" Cols=\"" +
+                      std::to_string(kExportedColumns) + "\" Rows=\"" + std::to_string(table.RowCount()) +
+                      "\" BaseCol=\"0\" BaseRow=\"0\">\n<gnm:Cells>\n";
+    out.reserve(static_cast<std::size_t>(table.RowCount()) * 420);
+    for (int row = 0; row < table.RowCount(); ++row) {
+        for (int col = 0; col < kExportedColumns; ++col) {
+            AppendGnumericCell(
+                out, row, col, table.Cell(col, row), row == 0 ? CellKind::Header : KindOf(col));
+        }
+    }
+    out += "</gnm:Cells>\n</gnm:ClipboardRange>\n";
     return out;
 }
 

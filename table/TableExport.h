@@ -18,4 +18,10 @@ std::string TableAsTabSeparated(const IntervalTable& table);
 // of a day, centesimal durations as decimal hours; header and "Total" stay text.
 std::string TableAsHtml(const IntervalTable& table);
 
+// The same rows in Gnumeric's own clipboard format (application/x-gnumeric),
+// which Gnumeric takes before any other: every time and duration a number
+// with its format, as Gnumeric reads the HTML table's texts in its own
+// locale and so takes "04.00" for text in a pt-BR session.
+std::string TableAsGnumeric(const IntervalTable& table);
+
 } // namespace tarvell

@@ -21,6 +21,10 @@
 #                 ways through the clipboard (roads pt-BR, en-US)
 #   screenreader  test_screenreader.py: Debian's Orca reads the window aloud;
 #                 what it says is read from its debug log
+#   gnumeric      test_gnumeric.py: the program and the real Gnumeric, both
+#                 ways through the clipboard (roads pt-BR, en-US)
+#   firefox       test_firefox.py: a report table copied from a page in the
+#                 real Firefox ESR, pasted into the program
 # A road is a test method test_<name> of the suite's class; ROAD is its name,
 # with dashes or underscores (pick-and-add-back, pt-BR). A failed road leaves
 # a screenshot of the whole screen in DIR (default: the program's folder); the
@@ -39,7 +43,7 @@ suite=${1:?$usage}
 shift
 
 case $suite in
-    desktop | calc | screenreader)
+    desktop | calc | screenreader | gnumeric | firefox)
         # shellcheck source=tests/e2e/desktop-session.sh
         source "$here/desktop-session.sh" ;;
     wayland)
@@ -50,6 +54,8 @@ esac
 case $suite in
     desktop | wayland) module=test_desktop class=DesktopRoads screenshots=desktop- ;;
     calc) module=test_calc class=CalcRoads screenshots="" ;;
+    gnumeric) module=test_gnumeric class=GnumericRoads screenshots=gnumeric- ;;
+    firefox) module=test_firefox class=FirefoxRoads screenshots=firefox- ;;
     screenreader) module=test_screenreader class=ScreenReaderRoads screenshots=screenreader- ;;
 esac
 
@@ -92,7 +98,7 @@ start_session() {
     fi
     export TARVELL_E2E_PROGRAM=$program TARVELL_E2E_OUTPUT=$output
     case $suite in
-        desktop | calc) desktop_session_start --window-manager --accessibility ;;
+        desktop | calc | gnumeric | firefox) desktop_session_start --window-manager --accessibility ;;
         wayland) start_wayland ;;
         screenreader) start_screen_reader ;;
     esac

@@ -61,6 +61,11 @@ EVENING_ROW = ["20:00.", "23:30.", "02:00.", "01:43.", "03:43."]
 MORNING_ROW = ["08:00.", "12:00.", "04:00.", "00:00.", "04:00."]
 SELECTION_DELETED = "Seleção apagada."
 NOTICE = "notificação "
+REPORT_LINES = (
+    "01/12/2026 Seg 07:58 12:01 13:02 17:05 Normais 08:00 Extras 00:06\n"
+    "02/12/2026 Ter FOLGA\n"
+    "03/12/2026 Qua 07:58 12:01 13:02\n"
+)
 
 
 class SpeechLog:
@@ -402,6 +407,26 @@ class ScreenReaderRoads(RoadCase):
         r.hear_only("End in the start field", ["Texto não selecionado."])
         r.keys("BackSpace")
         r.hear_only("Backspace in the start field", ["backspace", "0"])
+
+    @road
+    def test_paste_confirmation(self, r):
+        """A paste that is not certain: its confirmation read as it opens, its
+        lines one by one, and Enter pasting what it showed."""
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=REPORT_LINES.encode(), check=True)
+        r.keys("ctrl+shift+v")
+        r.hear("the confirmation as it opens", [
+            "Colar intervalos diálogo 2 intervalos de 1 linha serão colados. 1 linha tem horários que podem não ser "
+            "marcações: confira. 1 linha fica de fora. Enter cola estes intervalos, Esc cancela.",
+            "Linhas coladas.",
+        ])
+        r.keys("Down")
+        r.hear("the second line", ["linha 2, 02/12/2026: nenhum intervalo (FOLGA, sem marcações) — 02/12/2026 Ter FOLGA."])
+        r.keys("Down")
+        r.hear("the third line", ["linha 3, 03/12/2026: fica de fora (3 marcações, número ímpar: falta ou sobra uma) — "
+                                  "03/12/2026 Qua 07:58 12:01 13:02."])
+        r.keys("Return")
+        r.hear("the paste done", START_FIELD + [
+            "2 intervalos colados. 2 intervalos; totais: diurno 08:06, noturno 00:00, total 08:06."])
 
     def run_road(self, name, body):
         current = None

@@ -126,7 +126,23 @@ bool TimesOf(const std::string& line, std::vector<std::string>& times)
             trailingColon = true;
         }
         if (word.find(':') == std::string::npos) {
-            i = j;
+            // 07h58, 7h05: one or two digits, an h, two digits, and no digit or
+            // letter after them.
+            const bool hForm = !trailingColon && word.size() <= 2 && j + 2 < line.size() &&
+                               (line[j] == 'h' || line[j] == 'H') && Digit(line[j + 1]) &&
+                               Digit(line[j + 2]) &&
+                               (j + 3 == line.size() || (!Digit(line[j + 3]) && !Letter(line[j + 3])));
+            if (!hForm) {
+                i = j;
+                continue;
+            }
+            const int hour = std::stoi(word);
+            const int minute = (line[j + 1] - '0') * 10 + (line[j + 2] - '0');
+            if (hour > 23 || minute > 59) {
+                return false;
+            }
+            times.push_back(Two(hour) + ":" + Two(minute));
+            i = j + 3;
             continue;
         }
         std::size_t end = j;

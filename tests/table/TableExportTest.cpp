@@ -99,6 +99,37 @@ INSTANTIATE_TEST_SUITE_P(
                       DurationValueCase{"ManyHours", 6000000, DisplayMode::Centesimal, "100000.00"}),
     testing_support::CaseName());
 
+// Gnumeric's own clipboard range: every time and duration a number with its
+// format, header and "Total" as text, empty cells left out.
+TEST(TableExport, GnumericGetsNumbersInItsOwnFormat)
+{
+    IntervalTable table = TwoIntervals();
+    const std::string minutes = TableAsGnumeric(table);
+    EXPECT_TRUE(minutes.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gnm:ClipboardRange "
+                                    "xmlns:gnm=\"http://www.gnumeric.org/v10.dtd\" Cols=\"5\" Rows=\"4\" "
+                                    "BaseCol=\"0\" BaseRow=\"0\">\n<gnm:Cells>\n"));
+    for (const std::string cell : {"<gnm:Cell Row=\"0\" Col=\"0\" ValueType=\"60\">Inicio</gnm:Cell>",
+                                   "<gnm:Cell Row=\"1\" Col=\"0\" ValueType=\"40\" "
+                                   "ValueFormat=\"hh:mm\">0.3333333333333333</gnm:Cell>",
+                                   "<gnm:Cell Row=\"2\" Col=\"3\" ValueType=\"40\" "
+                                   "ValueFormat=\"[h]:mm\">0.07152777777777777</gnm:Cell>",
+                                   "<gnm:Cell Row=\"3\" Col=\"1\" ValueType=\"60\">Total</gnm:Cell>",
+                                   "<gnm:Cell Row=\"3\" Col=\"4\" ValueType=\"40\" "
+                                   "ValueFormat=\"[h]:mm\">0.3215277777777778</gnm:Cell>"}) {
+        EXPECT_NE(minutes.find(cell), std::string::npos) << cell;
+    }
+    EXPECT_EQ(minutes.find("Row=\"3\" Col=\"0\""), std::string::npos);
+    EXPECT_TRUE(minutes.ends_with("</gnm:Cells>\n</gnm:ClipboardRange>\n"));
+
+    RecalculateTable(table, DisplayMode::Centesimal, DefaultNight());
+    const std::string centesimal = TableAsGnumeric(table);
+    EXPECT_NE(centesimal.find(
+                  "<gnm:Cell Row=\"2\" Col=\"3\" ValueType=\"40\" ValueFormat=\"0.00\">1.72</gnm:Cell>"),
+              std::string::npos);
+    table.SetCell(Column::Start, 0, "<a&b>");
+    EXPECT_NE(TableAsGnumeric(table).find(">&lt;a&amp;b&gt;</gnm:Cell>"), std::string::npos);
+}
+
 TEST(TableExport, MarkupInACellIsEscaped)
 {
     IntervalTable table;

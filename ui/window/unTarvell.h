@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QFrame;
@@ -117,6 +118,7 @@ private:
     void scColarActivated();
     void GridHorasDragDrop(const QString& text);
     void PasteIntervals(const QString& text);
+    void InsertPasted(std::vector<ClockPair> intervals);
 
     void Recalculate();
     void WarnInvalidTime();

@@ -270,6 +270,9 @@ void TfrmTarvell::CopyTable()
     auto mime = std::make_unique<QMimeData>();
     mime->setText(QString::fromStdString(TableAsTabSeparated(table_)));
     mime->setHtml(QString::fromStdString(TableAsHtml(table_)));
+    const std::string gnumeric = TableAsGnumeric(table_);
+    mime->setData(QStringLiteral("application/x-gnumeric"),
+                  QByteArray(gnumeric.data(), static_cast<qsizetype>(gnumeric.size())));
     QGuiApplication::clipboard()->setMimeData(mime.release());
 }
 

@@ -10,6 +10,7 @@
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/SafeConnect.h"
 #include "ui/window/GridTextDrop.h"
+#include "ui/window/PasteConfirmation.h"
 #include "ui/window/SpokenResults.h"
 
 #include <QClipboard>
@@ -24,7 +25,7 @@
 namespace tarvell::ui {
 namespace {
 
-ClipboardReading ReadPastedText(const QString& text)
+ClipboardReading ReadPastedText(const QString& text, QByteArray& utf8)
 {
     // Every UTF-16 unit is at least one UTF-8 byte: a text this long is
     // refused before it is converted at all.
@@ -33,7 +34,7 @@ ClipboardReading ReadPastedText(const QString& text)
         refused.tooLarge = true;
         return refused;
     }
-    const QByteArray utf8 = text.toUtf8();
+    utf8 = text.toUtf8();
     return ReadClipboardIntervals(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
@@ -65,34 +66,51 @@ void TfrmTarvell::GridHorasDragDrop(const QString& text)
     PasteIntervals(text);
 }
 
-// All of one paste is one act: one batch into the table, one undo step, one
-// pass. The entry fields and the focus stay as they were.
+// A certain paste goes in at once; any other is shown line by line first,
+// and goes in only when the user accepts it.
 void TfrmTarvell::PasteIntervals(const QString& text)
 {
     // A night field with unfilled digits keeps the paste out, as it keeps out
     // undo and redo.
     CheckFocusedNightField();
-    ClipboardReading reading = ReadPastedText(text);
-    const std::string report = PasteReportText(reading);
-    if (!reading.intervals.empty()) {
-        const int count = static_cast<int>(reading.intervals.size());
-        std::vector<int> rows = InsertIntervals(table_, reading.intervals);
-        history_.RecordPaste(std::move(rows), std::move(reading.intervals));
-        // A failed pass is reported as every failed pass is, and the pasted
-        // rows stay; the lines left out are still worth telling.
-        try {
-            Recalculate();
-        } catch (...) {
-            ReportCurrentException(this);
-        }
-        TellResults(focusWidget(), PastedNotice(count));
-    }
-    if (!report.empty()) {
+    QByteArray utf8;
+    ClipboardReading reading = ReadPastedText(text, utf8);
+    if (const std::string report = PasteReportText(reading); !report.empty()) {
         ShowMessageBox(this,
                        QMessageBox::Warning,
                        QString::fromLatin1(kApplicationTitle),
                        QString::fromStdString(report));
+        return;
     }
+    if (reading.Certain()) {
+        InsertPasted(std::move(reading.intervals));
+        return;
+    }
+    auto* confirmation = new PasteConfirmation(std::move(reading), std::move(utf8), this);
+    SafeConnect(confirmation, &QDialog::accepted, this, [this, confirmation] {
+        InsertPasted(confirmation->Intervals());
+    });
+    confirmation->open();
+}
+
+// All of one paste is one act: one batch into the table, one undo step, one
+// pass. The entry fields and the focus stay as they were.
+void TfrmTarvell::InsertPasted(std::vector<ClockPair> intervals)
+{
+    if (intervals.empty()) {
+        return;
+    }
+    const int count = static_cast<int>(intervals.size());
+    std::vector<int> rows = InsertIntervals(table_, intervals);
+    history_.RecordPaste(std::move(rows), std::move(intervals));
+    // A failed pass is reported as every failed pass is, and the pasted rows
+    // stay.
+    try {
+        Recalculate();
+    } catch (...) {
+        ReportCurrentException(this);
+    }
+    TellResults(focusWidget(), PastedNotice(count));
 }
 
 } // namespace tarvell::ui

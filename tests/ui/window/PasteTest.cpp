@@ -4,16 +4,31 @@
 
 #include "WindowHarness.h"
 
+#include "ui/window/PasteConfirmation.h"
+
+#include <QAbstractItemModel>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QLabel>
+#include <QListView>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
+using tarvell::ui::PasteConfirmation;
 using tarvell::ui::testing::kIncomplete;
 using tarvell::ui::testing::WindowHarness;
 using Cells = std::vector<std::string>;
 
 namespace {
+
+// Three days from a time-clock report: labelled durations, a signed balance,
+// a day off and a line with a missing punch.
+const QString kReportLines =
+    QStringLiteral("01/12/2026 Seg 07:58 12:01 13:02 17:05 Normais 08:00 Extras 00:06\n"
+                   "02/12/2026 Ter 07h58 12:01 13:02 17h05 Saldo -00:14\n"
+                   "03/12/2026 Qua FOLGA\n"
+                   "04/12/2026 Qui 07:58 12:01 13:02\n");
 
 const QString kWeekOfShifts = QStringLiteral("Data\tEntrada\tSaída\tEntrada\tSaída\r\n"
                                              "seg 01/12/2026\t08:00\t12:00\t13:00\t17:00\r\n"
@@ -37,7 +52,9 @@ private slots:
     void aPasteIsOneUndoStep_data();
     void aPasteIsOneUndoStep();
     void theProgramsOwnCopyPastesBackItsIntervals();
-    void linesLeftOutAreListedInOneBox();
+    void anUncertainPasteIsShownFirst_data();
+    void anUncertainPasteIsShownFirst();
+    void aPasteOfLinesLeftOutOnlyAddsNothing();
     void aClipboardWithoutIntervalsSaysSo();
     void aFailedPassKeepsThePastedRows();
     void theWeightFieldLeavesCtrlShiftVToTheWindow();
@@ -87,6 +104,7 @@ void PasteTest::aPasteIsOneUndoStep()
     };
     QCOMPARE(IntervalRows(), pasted);
     QVERIFY(h->boxes.empty());
+    QVERIFY(w.findChild<PasteConfirmation*>() == nullptr);
     QCOMPARE(WindowHarness::Focused(), focus);
     QCOMPARE(w.editInicio->text(), "07:30");
     QCOMPARE(w.editFim->text(), "00:00");
@@ -119,25 +137,113 @@ void PasteTest::theProgramsOwnCopyPastesBackItsIntervals()
     QCOMPARE(h->Row(4)[1], "02:00");
     QCOMPARE(h->Row(5)[1], "Total");
     QVERIFY(h->boxes.empty());
+    QVERIFY(w.findChild<PasteConfirmation*>() == nullptr);
 }
 
-void PasteTest::linesLeftOutAreListedInOneBox()
+void PasteTest::anUncertainPasteIsShownFirst_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("Enter adds") << Qt::Key_Return << true;
+    QTest::newRow("keypad Enter adds") << Qt::Key_Enter << true;
+    QTest::newRow("Esc adds nothing") << Qt::Key_Escape << false;
+}
+
+void PasteTest::anUncertainPasteIsShownFirst()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, added);
+    auto& w = h->Window();
+    h->AddInterval("2000", "2330");
+    w.GridHoras->setFocus(Qt::TabFocusReason);
+    const std::vector<Cells> before = IntervalRows();
+    SetClipboard(kReportLines);
+    WindowHarness::Press(Qt::Key_V, Qt::ControlModifier);
+
+    // Nothing is added until the user has seen every line.
+    QCOMPARE(IntervalRows(), before);
+    auto* confirmation = w.findChild<PasteConfirmation*>();
+    QVERIFY(confirmation != nullptr);
+    QVERIFY(confirmation->isVisible());
+    QVERIFY(confirmation->isModal());
+    QVERIFY(h->boxes.empty());
+    QCOMPARE(confirmation->lblResumo->text(),
+             QStringLiteral(
+                 "4 intervalos de 2 linhas serão colados. 2 linhas têm horários que podem não ser "
+                 "marcações: confira. 1 linha fica de fora.\nEnter cola estes intervalos, Esc cancela."));
+    const QAbstractItemModel* lines = confirmation->lstLinhas->model();
+    QCOMPARE(lines->rowCount(), 4);
+    QCOMPARE(lines->index(0, 0).data().toString(),
+             QStringLiteral(
+                 "linha 1, 01/12/2026: 07:58 a 12:01, 13:02 a 17:05 (não são marcações: Normais 08:00, "
+                 "Extras 00:06) \u2014 01/12/2026 Seg 07:58 12:01 13:02 17:05 Normais 08:00 Extras 00:06"));
+    QVERIFY(lines->index(1, 0).data().toString().startsWith(QStringLiteral(
+        "linha 2, 02/12/2026: 07:58 a 12:01, 13:02 a 17:05 (não são marcações: Saldo -00:14)")));
+    QVERIFY(lines->index(2, 0).data().toString().startsWith(
+        QStringLiteral("linha 3, 03/12/2026: nenhum intervalo (FOLGA, sem marcações)")));
+    QVERIFY(lines->index(3, 0).data().toString().startsWith(
+        QStringLiteral("linha 4, 04/12/2026: fica de fora (3 marcações, número ímpar: falta ou sobra uma)")));
+    // A screen reader hears what the list shows, starting at the first line in doubt.
+    QCOMPARE(lines->index(3, 0).data(Qt::AccessibleTextRole), lines->index(3, 0).data());
+    QTRY_COMPARE(confirmation->lstLinhas->currentIndex().row(), 0);
+    QCOMPARE(confirmation->lstLinhas->accessibleName(), QStringLiteral("Linhas coladas"));
+    QCOMPARE(confirmation->windowTitle(), QStringLiteral("Colar intervalos"));
+    QVERIFY(confirmation->btnColar->isDefault());
+    QCOMPARE(confirmation->btnCancelar->text(), QStringLiteral("Cancelar"));
+
+    QTest::keyClick(confirmation->lstLinhas, key);
+    QTRY_VERIFY(w.findChild<PasteConfirmation*>() == nullptr);
+    QVERIFY(h->boxes.empty());
+    // The window keeps its focus; a window manager gives it the keyboard back
+    // (the offscreen platform does not).
+    QCOMPARE(w.focusWidget(), w.GridHoras);
+    QApplication::setActiveWindow(&w);
+    if (!added) {
+        QCOMPARE(IntervalRows(), before);
+        // Nothing was recorded: undo takes out the Add.
+        WindowHarness::Press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(h->Table().RowCount(), 2);
+        return;
+    }
+    const std::vector<Cells> pasted{
+        {"07:58", "12:01", "04:03", "00:00", "04:03", ""},
+        {"07:58", "12:01", "04:03", "00:00", "04:03", ""},
+        {"13:02", "17:05", "04:03", "00:00", "04:03", ""},
+        {"13:02", "17:05", "04:03", "00:00", "04:03", ""},
+        {"20:00", "23:30", "02:00", "01:43", "03:43", ""},
+        {"", "Total", "18:12", "01:43", "19:55", ""},
+    };
+    QCOMPARE(IntervalRows(), pasted);
+    // One undo step takes out the whole paste, and redo puts it back.
+    WindowHarness::Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(IntervalRows(), before);
+    WindowHarness::Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(IntervalRows(), pasted);
+}
+
+void PasteTest::aPasteOfLinesLeftOutOnlyAddsNothing()
 {
     auto& w = h->Window();
-    w.GridHoras->setFocus(Qt::TabFocusReason);
-    SetClipboard(
-        QStringLiteral("08:00 12:00\n13:00 25:00\n14:00\n<b>1</b> 15:00 16:00 17:00\n18:00 19:00\n"));
-    WindowHarness::Press(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(h->Table().RowCount(), 4);
-    QCOMPARE(h->Row(2)[0], "18:00");
-    QCOMPARE(h->boxes.size(), std::size_t{1});
-    QCOMPARE(h->boxes[0].icon, QMessageBox::Warning);
-    QCOMPARE(h->boxes[0].title, QStringLiteral("Tarvell"));
-    QCOMPARE(
-        h->boxes[0].text,
-        QStringLiteral("3 linhas ficaram de fora, porque seus horários não formam intervalos válidos:\n\n"
-                       "linha 2: 13:00 25:00\nlinha 3: 14:00\nlinha 4: <b>1</b> 15:00 16:00 17:00"));
-    QCOMPARE(WindowHarness::Focused(), w.GridHoras);
+    w.editInicio->setFocus(Qt::TabFocusReason);
+    QStringList text;
+    for (int line = 1; line <= 12; ++line) {
+        text << QStringLiteral("%1/12/2026 08:00 12:00 13:00").arg(line);
+    }
+    SetClipboard(text.join(QLatin1Char('\n')));
+    WindowHarness::Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* confirmation = w.findChild<PasteConfirmation*>();
+    QVERIFY(confirmation != nullptr);
+    // Every line is listed, not just the first few.
+    QCOMPARE(confirmation->lstLinhas->model()->rowCount(), 12);
+    QVERIFY(confirmation->lstLinhas->model()->index(11, 0).data().toString().startsWith(
+        QStringLiteral("linha 12, 12/12/2026: fica de fora")));
+    QVERIFY(confirmation->btnColar == nullptr);
+    QCOMPARE(confirmation->btnCancelar->text(), QStringLiteral("Fechar"));
+    QVERIFY(confirmation->btnCancelar->isDefault());
+    QTest::keyClick(confirmation->lstLinhas, Qt::Key_Return);
+    QTRY_VERIFY(w.findChild<PasteConfirmation*>() == nullptr);
+    QCOMPARE(h->Table().RowCount(), 2);
+    QVERIFY(h->boxes.empty());
 }
 
 void PasteTest::aClipboardWithoutIntervalsSaysSo()
@@ -171,17 +277,16 @@ void PasteTest::aFailedPassKeepsThePastedRows()
     QCOMPARE(h->boxes.size(), std::size_t{1});
     h->boxes.clear();
 
-    SetClipboard(QStringLiteral("20:00 23:30\nx 99:99\n"));
+    SetClipboard(QStringLiteral("20:00 23:30\n"));
     WindowHarness::Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(h->Table().RowCount(), 4);
     QCOMPARE(h->Row(1), first);
     QCOMPARE(h->Row(2), (Cells{"20:00", "23:30", "", "", "", ""}));
     QCOMPARE(h->Row(3), (Cells{"", "Total", "", "", "", ""}));
-    // The failed pass as every failed pass, then the line left out.
-    QCOMPARE(h->boxes.size(), std::size_t{2});
+    // The failed pass as every failed pass.
+    QCOMPARE(h->boxes.size(), std::size_t{1});
     QCOMPARE(h->boxes[0].icon, QMessageBox::Critical);
     QCOMPARE(h->boxes[0].text, QStringLiteral("'' is not a valid integer value."));
-    QCOMPARE(h->boxes[1].icon, QMessageBox::Warning);
     QCOMPARE(WindowHarness::Focused(), w.editPeso);
 
     WindowHarness::Type(QStringLiteral("1428"));
