@@ -2,15 +2,62 @@
 
 #include "table/TableOperations.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace tarvell {
 namespace {
 
+// The minutes of a time that ClockTimeText writes back exactly.
+std::optional<std::uint16_t> ClockTimeMinutes(const std::string& text)
+{
+    if (text.size() != 5 || text[2] != ':') {
+        return std::nullopt;
+    }
+    for (const std::size_t at : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{4}}) {
+        if (text[at] < '0' || text[at] > '9') {
+            return std::nullopt;
+        }
+    }
+    const int hours = (text[0] - '0') * 10 + (text[1] - '0');
+    const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
+    if (hours > 23 || minutes > 59) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(hours * 60 + minutes);
+}
+
+std::optional<ClockPair> PairOf(const Interval& interval)
+{
+    const std::optional<std::uint16_t> start = ClockTimeMinutes(interval.start);
+    const std::optional<std::uint16_t> end = ClockTimeMinutes(interval.end);
+    if (!start || !end) {
+        return std::nullopt;
+    }
+    return ClockPair{*start, *end};
+}
+
 // The intervals of a Clear come back in table order, so each one lands below
-// the others: one comparison each, and one notice to the view for them all.
+// the others, as InsertInterval one after the other puts them. Clock times
+// go in as one batch, which moves the table's rows once; other texts one by
+// one, with one notice to the view for them all.
 void InsertAll(IntervalTable& table, const std::vector<Interval>& intervals)
 {
+    std::vector<ClockPair> pairs;
+    pairs.reserve(intervals.size());
+    for (const Interval& interval : intervals) {
+        const std::optional<ClockPair> pair = PairOf(interval);
+        if (!pair) {
+            break;
+        }
+        pairs.push_back(*pair);
+    }
+    if (pairs.size() == intervals.size()) {
+        InsertIntervals(table, pairs);
+        return;
+    }
     const TableBatch batch(table);
     for (const Interval& interval : intervals) {
         InsertInterval(table, interval.start, interval.end);
