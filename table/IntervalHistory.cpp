@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace tarvell {
@@ -39,23 +40,41 @@ std::optional<ClockPair> PairOf(const Interval& interval)
     return ClockPair{*start, *end};
 }
 
-// The intervals of a Clear come back in table order, so each one lands below
-// the others, as InsertInterval one after the other puts them. Clock times
-// go in as one batch, which moves the table's rows once; other texts one by
-// one, with one notice to the view for them all.
-void InsertAll(IntervalTable& table, const std::vector<Interval>& intervals)
+// The clock times of a Clear's intervals, when every one of them is one.
+std::optional<std::vector<ClockPair>> PairsOf(const std::vector<Interval>& intervals)
 {
     std::vector<ClockPair> pairs;
     pairs.reserve(intervals.size());
     for (const Interval& interval : intervals) {
         const std::optional<ClockPair> pair = PairOf(interval);
         if (!pair) {
-            break;
+            return std::nullopt;
         }
         pairs.push_back(*pair);
     }
-    if (pairs.size() == intervals.size()) {
-        InsertIntervals(table, pairs);
+    return pairs;
+}
+
+// The intervals of a Clear come back in table order, so each one lands below
+// the others, as InsertInterval one after the other puts them. Into the table
+// as the Clear left it, clock times go in as one batch, which moves the rows
+// once: one by one, only the first row would take a total (and a spare text)
+// from the totals row, the later ones the empty ones of a fresh totals row.
+// Other texts go one by one, with one notice to the view for them all.
+void InsertAll(IntervalTable& table, const std::vector<Interval>& intervals)
+{
+    if (std::optional<std::vector<ClockPair>> pairs = PairsOf(intervals);
+        pairs && !pairs->empty() && table.RowCount() == 2) {
+        const std::string total = table.Cell(Column::Total, 1);
+        const std::string spare = table.Cell(Column::Spare, 1);
+        InsertIntervals(table, *pairs);
+        const TableBatch batch(table);
+        if (!total.empty()) {
+            table.SetCell(Column::Total, 1, total);
+        }
+        if (!spare.empty()) {
+            table.SetCell(Column::Spare, 1, spare);
+        }
         return;
     }
     const TableBatch batch(table);
