@@ -121,7 +121,7 @@ Durations IntervalTable::ShownDurations(const Row& row) const
 std::string IntervalTable::ShownText(const Row& row, int col) const
 {
     const Durations durations = ShownDurations(row);
-    const std::int64_t minutes = col == kFirstDurationCol ? durations.day
+    const std::int64_t minutes = col == kFirstDurationCol  ? durations.day
                                  : col == kLastDurationCol ? durations.total
                                                            : durations.night;
     DurationBuffer buffer;
@@ -366,6 +366,17 @@ void IntervalTable::BlankRows(int firstRow, int lastRow)
         Count(row, 1);
     }
     NoteChangedRows(firstRow, lastRow);
+}
+
+std::optional<ClockPair> IntervalTable::ClockTimesOf(int row) const
+{
+    CheckCell(0, row);
+    const Row& held = rows_[static_cast<std::size_t>(row)];
+    constexpr std::uint16_t kDayMinutes = 24 * 60;
+    if (!held.clockTimes || held.start >= kDayMinutes || held.end >= kDayMinutes) {
+        return std::nullopt;
+    }
+    return ClockPair{held.start, held.end};
 }
 
 // ---- showing the durations ----------------------------------------------------------

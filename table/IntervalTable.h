@@ -2,11 +2,13 @@
 
 #include "core/NightRule.h"
 #include "table/DurationText.h"
+#include "table/Interval.h"
 #include "table/TableLayout.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +86,10 @@ public:
     // the spare column keeps its text.
     void BlankRows(int firstRow, int lastRow);
 
+    // The start and end of `row` as minutes, when both are clock times 00:00
+    // to 23:59.
+    std::optional<ClockPair> ClockTimesOf(int row) const;
+
     // Whether every interval row's start and end text has the form HH:MM with
     // minutes 00 to 59, so that ShowDurations may stand for a pass.
     bool IntervalTimesAreClockTimes() const;
@@ -157,7 +163,7 @@ private:
     std::int64_t daySum_ = 0;
     std::int64_t nightSum_ = 0;
     std::vector<std::int32_t> nightCounts_; // rows per unweighted night minutes, 0..1440
-    int textTimeRows_ = 0; // rows whose start and end are held as texts
+    int textTimeRows_ = 0;                  // rows whose start and end are held as texts
     IntervalTableObserver* observer_ = nullptr;
     int batchDepth_ = 0;
     int batchFirst_ = 0; // rows written in the open batch; none while first > last

@@ -282,7 +282,8 @@ long ProcessKilobytes(const char* field)
     long kilobytes = 0;
     const std::size_t length = std::strlen(field);
     while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, field, length) == 0 && std::sscanf(line + length, " %ld kB", &kilobytes) == 1) {
+        if (std::strncmp(line, field, length) == 0 &&
+            std::sscanf(line + length, " %ld kB", &kilobytes) == 1) {
             break;
         }
     }

@@ -222,7 +222,8 @@ private:
     std::vector<TextStep> redo_;
 };
 
-const char* const kTimes[] = {"00:00", "04:59", "05:00", "08:00", "08:30", "12:00", "21:59", "22:00", "23:59"};
+const char* const kTimes[] = {
+    "00:00", "04:59", "05:00", "08:00", "08:30", "12:00", "21:59", "22:00", "23:59"};
 
 const char* const kNightStarts[] = {"22:00", "22:00", "22:00", "21:30", "00:00", "99:99", "2 :00"};
 const char* const kNightEnds[] = {"05:00", "05:00", " 5:00", "06:00", "22:00"};
@@ -269,15 +270,12 @@ public:
 
     void Clear()
     {
-        std::vector<Interval> removed;
-        for (int row = 1; row < table.RowCount() - 1; ++row) {
-            removed.push_back({table.Cell(Column::Start, row), table.Cell(Column::End, row)});
-        }
-        ClearTable(table);
-        if (!removed.empty()) {
-            history_.RecordClear(std::move(removed), {});
+        // As the window records it: read from the table before it goes.
+        if (table.RowCount() > 2) {
+            history_.RecordClear(table, {});
             textHistory_.Record({TextStep::Kind::Clear, 0, text_.Intervals(), {}});
         }
+        ClearTable(table);
         text_.Clear();
         failure.reset();
         textFailure.reset();
@@ -438,7 +436,8 @@ TEST_P(WholeTable, ReadsAsATableThatWritesEveryTextOnEveryPass)
             if (which < 5) {
                 both.night.weight = kWeights[random() % std::size(kWeights)];
             } else if (which < 7) {
-                both.mode = both.mode == DisplayMode::Minutes ? DisplayMode::Centesimal : DisplayMode::Minutes;
+                both.mode =
+                    both.mode == DisplayMode::Minutes ? DisplayMode::Centesimal : DisplayMode::Minutes;
             } else if (which < 8) {
                 both.night.weightingOn = !both.night.weightingOn;
             } else {
