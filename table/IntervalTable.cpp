@@ -105,6 +105,16 @@ void IntervalTable::Hold(Row& row, int col, std::string_view text)
     (*row.texts)[static_cast<std::size_t>(col)].assign(text);
 }
 
+// A row of clock times and results keeps no texts at all.
+void IntervalTable::DropEmptyTexts(Row& row)
+{
+    if (row.texts && std::all_of(row.texts->begin(), row.texts->end(), [](const std::string& text) {
+            return text.empty();
+        })) {
+        row.texts.reset();
+    }
+}
+
 std::int64_t IntervalTable::WeightedNight(std::int32_t night) const
 {
     return shownRule_.weightingOn ? WeightedMinutes(shownRule_.factor, night) : night;
@@ -189,6 +199,7 @@ void IntervalTable::SetTime(Row& row, int col, std::string_view text)
             row.clockTimes = true;
             (*row.texts)[kStartCol].clear();
             (*row.texts)[kEndCol].clear();
+            DropEmptyTexts(row);
         }
     }
     Split(row);
@@ -362,6 +373,7 @@ void IntervalTable::BlankRows(int firstRow, int lastRow)
             for (int col = kStartCol; col <= kLastDurationCol; ++col) {
                 (*row.texts)[static_cast<std::size_t>(col)].clear();
             }
+            DropEmptyTexts(row);
         }
         Count(row, 1);
     }

@@ -133,6 +133,7 @@ private:
     static Row CopyOf(const Row& row);
     static std::string HeldText(const Row& row, int col);
     static void Hold(Row& row, int col, std::string_view text);
+    static void DropEmptyTexts(Row& row);
     bool ShowsSplit(const Row& row) const { return row.textsSince < showing_; }
     Durations ShownDurations(const Row& row) const;
     std::string ShownText(const Row& row, int col) const;

@@ -293,7 +293,7 @@ long ProcessKilobytes(const char* field)
 
 // What a filled window costs per row, beyond an empty window: resident now
 // (rss_B_per_row) and at the process's peak (peak_B_per_row), after the fill,
-// its passes, a paint and a copy of the whole table. Run it alone for the
+// its passes and a paint. Run it alone for the
 // peak (see the top of this file).
 void TableMemory(benchmark::State& state)
 {
