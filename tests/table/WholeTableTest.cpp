@@ -336,6 +336,17 @@ public:
         text_.At(row)[1] = odd;
     }
 
+    // Clock times written into the start and end cells of the header or the
+    // totals row, which no pass may count.
+    void ClockTimesOutside(bool header, const std::string& start, const std::string& end)
+    {
+        const int row = header ? 0 : table.RowCount() - 1;
+        table.SetCell(Column::Start, row, start);
+        table.SetCell(Column::End, row, end);
+        text_.At(row)[0] = start;
+        text_.At(row)[1] = end;
+    }
+
     void Pass()
     {
         failure.reset();
@@ -430,6 +441,12 @@ TEST_P(WholeTable, ReadsAsATableThatWritesEveryTextOnEveryPass)
             const bool converts = random() % 4 != 0;
             what = "odd end in row " + std::to_string(row) + (converts ? "" : " that does not convert");
             both.OddEnd(row, converts);
+        } else if (dice < 63) {
+            const bool header = random() % 2 == 0;
+            const std::string start = TimeOf(random);
+            const std::string end = TimeOf(random);
+            what = std::string("clock times in the ") + (header ? "header" : "totals row");
+            both.ClockTimesOutside(header, start, end);
         } else {
             // A setting, then its pass: the weight most often, as typing it is.
             const auto which = random() % 10;
