@@ -149,6 +149,11 @@ void InsertBatch(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(InsertBatch)->ArgNames({"rows", "lines"})->Args({100'000, 100'000})->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertBatch)
+    ->ArgNames({"rows", "lines"})
+    ->Args({10'000, 1'000})
+    ->Args({100'000, 1'000})
+    ->Args({100'000, 100'000})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

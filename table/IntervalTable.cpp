@@ -41,6 +41,20 @@ std::optional<std::uint16_t> ClockMinutes(std::string_view text)
     return static_cast<std::uint16_t>(hours * 60 + minutes);
 }
 
+using ClockText = std::array<char, 5>;
+
+// ClockTimeText without a string.
+ClockText ClockTextOf(std::uint16_t minutes)
+{
+    const int hours = minutes / 60;
+    const int rest = minutes % 60;
+    return {static_cast<char>('0' + hours / 10),
+            static_cast<char>('0' + hours % 10),
+            ':',
+            static_cast<char>('0' + rest / 10),
+            static_cast<char>('0' + rest % 10)};
+}
+
 NightRule UnweightedPeriod(const NightRule& rule)
 {
     NightRule period;
@@ -378,6 +392,23 @@ void IntervalTable::BlankRows(int firstRow, int lastRow)
         Count(row, 1);
     }
     NoteChangedRows(firstRow, lastRow);
+}
+
+bool IntervalTable::PairGreater(int row, std::string_view start, std::string_view end) const
+{
+    CheckCell(0, row);
+    const Row& held = rows_[static_cast<std::size_t>(row)];
+    if (!held.clockTimes) {
+        const std::string rowStart = HeldText(held, kStartCol);
+        return rowStart > start || (rowStart == start && HeldText(held, kEndCol) > end);
+    }
+    const ClockText rowStart = ClockTextOf(held.start);
+    const std::string_view startText(rowStart.data(), rowStart.size());
+    if (startText != start) {
+        return startText > start;
+    }
+    const ClockText rowEnd = ClockTextOf(held.end);
+    return std::string_view(rowEnd.data(), rowEnd.size()) > end;
 }
 
 std::optional<ClockPair> IntervalTable::ClockTimesOf(int row) const

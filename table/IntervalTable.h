@@ -86,6 +86,10 @@ public:
     // the spare column keeps its text.
     void BlankRows(int firstRow, int lastRow);
 
+    // Whether the pair of start and end texts of `row` sorts after start..end
+    // (text order, start first), without making the texts.
+    bool PairGreater(int row, std::string_view start, std::string_view end) const;
+
     // The start and end of `row` as minutes, when both are clock times 00:00
     // to 23:59.
     std::optional<ClockPair> ClockTimesOf(int row) const;

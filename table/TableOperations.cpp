@@ -12,8 +12,7 @@ namespace {
 
 bool RowGreater(const IntervalTable& table, int row, std::string_view start, std::string_view end)
 {
-    const std::string rowStart = table.Cell(Column::Start, row);
-    return rowStart > start || (rowStart == start && table.Cell(Column::End, row) > end);
+    return table.PairGreater(row, start, end);
 }
 
 // The first row in [low, high) whose pair is greater than start..end, for
