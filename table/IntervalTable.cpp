@@ -378,20 +378,33 @@ void IntervalTable::BlankRows(int firstRow, int lastRow)
     }
     CheckCell(0, firstRow);
     CheckCell(0, lastRow);
+    // The view hears of the rows that held any text, as if each were emptied
+    // cell by cell.
+    int firstChanged = lastRow + 1;
+    int lastChanged = firstRow - 1;
     for (int index = firstRow; index <= lastRow; ++index) {
         Row& row = rows_[static_cast<std::size_t>(index)];
+        bool held = row.clockTimes || ShowsSplit(row);
         Count(row, -1);
         row.clockTimes = false;
         row.textsSince = showing_;
         if (row.texts) {
             for (int col = kStartCol; col <= kLastDurationCol; ++col) {
-                (*row.texts)[static_cast<std::size_t>(col)].clear();
+                std::string& text = (*row.texts)[static_cast<std::size_t>(col)];
+                held = held || !text.empty();
+                text.clear();
             }
             DropEmptyTexts(row);
         }
         Count(row, 1);
+        if (held) {
+            firstChanged = std::min(firstChanged, index);
+            lastChanged = index;
+        }
     }
-    NoteChangedRows(firstRow, lastRow);
+    if (firstChanged <= lastChanged) {
+        NoteChangedRows(firstChanged, lastChanged);
+    }
 }
 
 bool IntervalTable::PairGreater(int row, std::string_view start, std::string_view end) const
