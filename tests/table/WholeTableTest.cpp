@@ -78,10 +78,12 @@ public:
 
     void Remove(int row) { rows_.erase(rows_.begin() + row); }
 
-    void RemoveRows(const std::vector<int>& rows)
+    // From the bottom up, so that each row number still holds.
+    void RemoveRows(std::vector<int> rows)
     {
-        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-            Remove(*row);
+        std::reverse(rows.begin(), rows.end());
+        for (const int row : rows) {
+            Remove(row);
         }
     }
 
@@ -284,6 +286,7 @@ public:
     void Paste(std::vector<ClockPair> pairs)
     {
         std::vector<Interval> pasted;
+        pasted.reserve(pairs.size());
         for (const ClockPair pair : pairs) {
             pasted.push_back(TextsOf(pair));
         }
@@ -406,7 +409,7 @@ TEST_P(WholeTable, ReadsAsATableThatWritesEveryTextOnEveryPass)
         if (dice < 25) {
             const std::string start = TimeOf(random);
             const std::string end = TimeOf(random);
-            what = "add " + start + " " + end;
+            what.append("add ").append(start).append(" ").append(end);
             both.Add(start, end);
         } else if (dice < 37) {
             if (both.Intervals() == 0) {
