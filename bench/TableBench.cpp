@@ -107,7 +107,7 @@ void InsertInterval(benchmark::State& state)
     }
     ReportPerRow(state, static_cast<std::int64_t>(rows));
 }
-BENCHMARK(InsertInterval)->ArgName("rows")->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InsertInterval)->ArgName("rows")->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // Lines of a timesheet as a spreadsheet copies them: a date, then a pair.
 std::string ClipboardLines(std::size_t lines)
@@ -166,6 +166,11 @@ void InsertBatch(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(InsertBatch)->ArgNames({"rows", "lines"})->Args({100'000, 100'000})->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertBatch)
+    ->ArgNames({"rows", "lines"})
+    ->Args({10'000, 1'000})
+    ->Args({100'000, 1'000})
+    ->Args({100'000, 100'000})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "table/Recalculation.h"
+#include "table/DurationText.h"
 
 #include "core/ExtendedFloat.h"
 

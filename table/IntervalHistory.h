@@ -46,6 +46,9 @@ public:
     void RecordPick(int row, Interval picked, EntryTexts before);
     // Clear removed these intervals, in table order.
     void RecordClear(std::vector<Interval> removed, EntryTexts before);
+    // Clear is about to remove every interval of `table`. Clock times are kept
+    // as minutes, a tenth of the room of their texts.
+    void RecordClear(const IntervalTable& table, EntryTexts before);
     // A paste put `pasted` into rows `rows` (both as InsertIntervals returns
     // them). The entry fields played no part, and undo and redo leave them be.
     void RecordPaste(std::vector<int> rows, std::vector<ClockPair> pasted);
@@ -67,9 +70,10 @@ private:
     struct Step {
         Kind kind = Kind::Add;
         int row = 0;                     // Add and Pick: the interval's row
-        std::vector<Interval> intervals; // Add and Pick: one; Clear: every one removed
+        std::vector<Interval> intervals; // Add and Pick: one; Clear: every one removed, unless
         std::vector<int> rows;           // Paste: the pasted rows, ascending,
-        std::vector<ClockPair> pasted;   // and their intervals, in row order
+        std::vector<ClockPair> pasted;   // and their intervals, in row order; Clear: every
+                                         // one removed, when all are clock times
         EntryTexts entryBefore;
     };
 

@@ -8,13 +8,6 @@
 namespace tarvell {
 namespace {
 
-// Day, night and total minutes: of one row, or summed over the table.
-struct Durations {
-    std::int64_t day = 0;
-    std::int64_t night = 0;
-    std::int64_t total = 0;
-};
-
 struct RowMinutes {
     std::int32_t start = 0;
     std::int32_t end = 0;
@@ -51,14 +44,11 @@ void WriteDurations(
     table.SetCell(Column::Total, row, FormatDurationInto(durations.total, mode, buffer));
 }
 
-} // namespace
-
-void RecalculateTable(IntervalTable& table, DisplayMode mode, const NightPeriod& night)
+// Every row's texts written one by one: for a table whose interval rows are
+// not all clock times, where a row's texts may fail to convert.
+void WriteEveryRow(IntervalTable& table, DisplayMode mode, const NightPeriod& night)
 {
     const int totalsRow = table.RowCount() - 1;
-    if (totalsRow < 1) {
-        return; // no totals row below the header: nothing to write
-    }
     // 64-bit sums: a 32-bit sum could wrap with large weights and many rows.
     Durations sums;
     DurationBuffer buffer;
@@ -78,6 +68,25 @@ void RecalculateTable(IntervalTable& table, DisplayMode mode, const NightPeriod&
         }
     }
     WriteDurations(table, totalsRow, mode, sums, buffer);
+}
+
+} // namespace
+
+void RecalculateTable(IntervalTable& table, DisplayMode mode, const NightPeriod& night)
+{
+    const int totalsRow = table.RowCount() - 1;
+    if (totalsRow < 1) {
+        return; // no totals row below the header: nothing to write
+    }
+    if (totalsRow == 1 || !table.IntervalTimesAreClockTimes()) {
+        WriteEveryRow(table, mode, night);
+        return;
+    }
+    // Every interval row's times convert, so the night settings are the only
+    // texts that can fail, and they are met right after the first row's times
+    // either way. The rows' texts are then made as they are read.
+    const NightRule rule = ConvertNightPeriod(night);
+    table.ShowDurations(rule, mode);
 }
 
 } // namespace tarvell

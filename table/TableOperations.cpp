@@ -12,8 +12,7 @@ namespace {
 
 bool RowGreater(const IntervalTable& table, int row, std::string_view start, std::string_view end)
 {
-    const std::string_view rowStart = table.Cell(Column::Start, row);
-    return rowStart > start || (rowStart == start && std::string_view(table.Cell(Column::End, row)) > end);
+    return table.PairGreater(row, start, end);
 }
 
 // The first row in [low, high) whose pair is greater than start..end, for
@@ -182,16 +181,7 @@ void RemoveInterval(IntervalTable& table, int row)
 void ClearTable(IntervalTable& table)
 {
     // Blank first and show it, then drop the rows; column 5 is never written.
-    {
-        const TableBatch batch(table);
-        for (int row = 1; row < table.RowCount(); ++row) {
-            for (int col = ColumnIndex(Column::Start); col <= ColumnIndex(Column::Total); ++col) {
-                if (!table.Cell(col, row).empty()) {
-                    table.SetCell(col, row, std::string());
-                }
-            }
-        }
-    }
+    table.BlankRows(1, table.RowCount() - 1);
     table.ReportStepDone();
     table.SetRowCount(2);
 }

@@ -1,10 +1,14 @@
-// The real window under the user's acts with a large table (rows:10000 and
-// rows:100000 in the names): each act runs its handler, the recalculation of
-// every row and the repaint of the table; a paste of many lines (lines:). Then the hostile inputs of the
-// window tests, timed: a megabyte weight text, and 20,000 intervals added one
-// by one.
+// The real window under the user's acts with a large table (rows:1000,
+// rows:10000 and rows:100000 in the names): each act runs its handler, the
+// recalculation of every row and the repaint of the table; a paste of many
+// lines (lines:). Every case builds a window of its own, so no case depends on
+// what the ones before it left. TableMemory gives the memory per row of a
+// filled window. Then the hostile inputs of the window tests, timed: a
+// megabyte weight text, and 20,000 intervals added one by one.
 //
 //   scripts/bench.sh   (runs this program too)
+//   tarvell_window_bench --benchmark_filter=TableMemory   (alone, so that the
+//                          process's peak is that of one filled window)
 
 #include "tests/ui/window/WindowHarness.h"
 
@@ -30,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -49,18 +54,11 @@ std::string RandomClockTime(std::mt19937& random)
     return text;
 }
 
-// One window at a time, filled with as many intervals as the benchmark's
-// argument says and kept for the next benchmark with the same count; main()
-// destroys it while the application still exists.
-std::unique_ptr<TfrmTarvell> window;
-int windowRows = -1;
-
-std::unique_ptr<TfrmTarvell> FilledWindow(int rows)
+// Written straight into the rows in sorted order, as InsertInterval would
+// leave them, with one change of the row count; the radio buttons' passes
+// fill in the durations.
+void FillTable(TfrmTarvell& w, int rows)
 {
-    auto w = std::make_unique<TfrmTarvell>();
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    (void)QTest::qWaitForWindowActive(w.get());
     std::mt19937 random(7);
     std::vector<std::pair<std::string, std::string>> intervals;
     intervals.reserve(static_cast<std::size_t>(rows));
@@ -68,11 +66,8 @@ std::unique_ptr<TfrmTarvell> FilledWindow(int rows)
         std::string start = RandomClockTime(random);
         intervals.emplace_back(std::move(start), RandomClockTime(random));
     }
-    // Written straight into the rows in sorted order, as InsertInterval would
-    // leave them, with one change of the row count; the radio buttons' passes
-    // below fill in the durations.
     std::sort(intervals.begin(), intervals.end());
-    tarvell::IntervalTable& table = tarvell::ui::WindowTableAccess::Table(*w);
+    tarvell::IntervalTable& table = tarvell::ui::WindowTableAccess::Table(w);
     table.SetRowCount(rows + 2);
     {
         const tarvell::TableBatch batch(table);
@@ -84,20 +79,20 @@ std::unique_ptr<TfrmTarvell> FilledWindow(int rows)
         }
         table.SetCell(tarvell::Column::End, row, tarvell::kTotalsLabel);
     }
-    QTest::mouseClick(w->rbCentesimal, Qt::LeftButton);
-    QTest::mouseClick(w->rbMinutos, Qt::LeftButton);
-    return w;
+    QTest::mouseClick(w.rbCentesimal, Qt::LeftButton);
+    QTest::mouseClick(w.rbMinutos, Qt::LeftButton);
 }
 
-TfrmTarvell& Window(const benchmark::State& state)
+// A window of its own for each case, filled with as many intervals as the
+// case's first argument says.
+std::unique_ptr<TfrmTarvell> FilledWindow(const benchmark::State& state)
 {
-    const int rows = static_cast<int>(state.range(0));
-    if (!window || windowRows != rows) {
-        window.reset();
-        window = FilledWindow(rows);
-        windowRows = rows;
-    }
-    return *window;
+    auto w = std::make_unique<TfrmTarvell>();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    (void)QTest::qWaitForWindowActive(w.get());
+    FillTable(*w, static_cast<int>(state.range(0)));
+    return w;
 }
 
 void Settle(TfrmTarvell& w)
@@ -106,9 +101,16 @@ void Settle(TfrmTarvell& w)
     w.repaint();
 }
 
+// The acts, each with 1,000, 10,000 and 100,000 rows.
+void ActSizes(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgName("rows")->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+}
+
 void WeightKeystroke(benchmark::State& state)
 {
-    TfrmTarvell& w = Window(state);
+    const auto window = FilledWindow(state);
+    TfrmTarvell& w = *window;
     w.editPeso->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.editPeso, Qt::Key_End);
     bool typed = false;
@@ -117,24 +119,21 @@ void WeightKeystroke(benchmark::State& state)
         typed = !typed;
         Settle(w);
     }
-    if (typed) {
-        QTest::keyClick(w.editPeso, Qt::Key_Backspace);
-    }
 }
-BENCHMARK(WeightKeystroke)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WeightKeystroke)->Apply(ActSizes);
 
 void DisplayModeSwitch(benchmark::State& state)
 {
-    TfrmTarvell& w = Window(state);
+    const auto window = FilledWindow(state);
+    TfrmTarvell& w = *window;
     bool centesimal = false;
     for ([[maybe_unused]] auto _ : state) {
         centesimal = !centesimal;
         QTest::mouseClick(centesimal ? w.rbCentesimal : w.rbMinutos, Qt::LeftButton);
         Settle(w);
     }
-    QTest::mouseClick(w.rbMinutos, Qt::LeftButton);
 }
-BENCHMARK(DisplayModeSwitch)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DisplayModeSwitch)->Apply(ActSizes);
 
 void ClickFirstRow(TfrmTarvell& w)
 {
@@ -145,7 +144,8 @@ void ClickFirstRow(TfrmTarvell& w)
 
 void AddInterval(benchmark::State& state)
 {
-    TfrmTarvell& w = Window(state);
+    const auto window = FilledWindow(state);
+    TfrmTarvell& w = *window;
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         ClickFirstRow(w); // takes a row out, so the Add puts it back
@@ -155,11 +155,12 @@ void AddInterval(benchmark::State& state)
         Settle(w);
     }
 }
-BENCHMARK(AddInterval)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddInterval)->Apply(ActSizes);
 
 void PickRow(benchmark::State& state)
 {
-    TfrmTarvell& w = Window(state);
+    const auto window = FilledWindow(state);
+    TfrmTarvell& w = *window;
     for ([[maybe_unused]] auto _ : state) {
         ClickFirstRow(w);
         Settle(w);
@@ -169,7 +170,7 @@ void PickRow(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(PickRow)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PickRow)->Apply(ActSizes);
 
 void PressShortcut(TfrmTarvell& w, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
@@ -180,7 +181,8 @@ void PressShortcut(TfrmTarvell& w, Qt::Key key, Qt::KeyboardModifiers modifiers)
 // it out and runs a pass.
 void UndoRedo(benchmark::State& state)
 {
-    TfrmTarvell& w = Window(state);
+    const auto window = FilledWindow(state);
+    TfrmTarvell& w = *window;
     ClickFirstRow(w);
     Settle(w);
     bool undone = false;
@@ -189,15 +191,37 @@ void UndoRedo(benchmark::State& state)
         undone = !undone;
         Settle(w);
     }
-    if (!undone) {
-        PressShortcut(w, Qt::Key_Z, Qt::ControlModifier);
-    }
-    QTest::mouseClick(w.btnAdicionar, Qt::LeftButton); // a new change: the table as it was
-    Settle(w);
 }
-BENCHMARK(UndoRedo)->ArgName("rows")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoRedo)->Apply(ActSizes);
 
-long ResidentKilobytes();
+// Clear with the start field at 00:00, which empties the table (and records
+// the intervals for undo); the table is filled again untimed. A fixed number
+// of Clears, since each keeps its intervals in the history.
+void ClearTable(benchmark::State& state)
+{
+    const auto window = FilledWindow(state);
+    TfrmTarvell& w = *window;
+    for ([[maybe_unused]] auto _ : state) {
+        QTest::mouseClick(w.btnLimpar, Qt::LeftButton);
+        Settle(w);
+        state.PauseTiming();
+        if (w.Table().RowCount() != 2) {
+            state.SkipWithError("the Clear did not empty the table");
+            break;
+        }
+        FillTable(w, static_cast<int>(state.range(0)));
+        Settle(w);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ClearTable)->Apply(ActSizes)->Iterations(30);
+
+long ProcessKilobytes(const char* field);
+
+long ResidentKilobytes()
+{
+    return ProcessKilobytes("VmRSS:");
+}
 
 // A paste of as many lines as "lines:" says, each a punch-card pair with a
 // date and a weekday around it, into the table of "rows:" rows: reading the
@@ -206,7 +230,8 @@ long ResidentKilobytes();
 // process grew by over all of it is the counter growth_MB.
 void PasteLines(benchmark::State& state)
 {
-    TfrmTarvell& w = Window(state);
+    const auto window = FilledWindow(state);
+    TfrmTarvell& w = *window;
     const auto lines = static_cast<int>(state.range(1));
     std::mt19937 random(19);
     std::string text;
@@ -237,19 +262,17 @@ void PasteLines(benchmark::State& state)
     }
     state.counters["undo_ms"] = undoMs;
     state.counters["growth_MB"] = static_cast<double>(ResidentKilobytes() - before) / 1024.0;
-    // A new change drops the redo steps, so the window is as it was.
-    ClickFirstRow(w);
-    QTest::mouseClick(w.btnAdicionar, Qt::LeftButton);
-    Settle(w);
 }
 BENCHMARK(PasteLines)
     ->ArgNames({"rows", "lines"})
-    ->Args({100'000, 100'000})
+    ->Args({1'000, 1'000})
+    ->Args({10'000, 1'000})
     ->Args({100'000, 1'000})
+    ->Args({100'000, 100'000})
     ->Args({10'000, 100'000})
     ->Unit(benchmark::kMillisecond);
 
-long ResidentKilobytes()
+long ProcessKilobytes(const char* field)
 {
     std::FILE* status = std::fopen("/proc/self/status", "r");
     if (status == nullptr) {
@@ -257,8 +280,10 @@ long ResidentKilobytes()
     }
     char line[256];
     long kilobytes = 0;
+    const std::size_t length = std::strlen(field);
     while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::sscanf(line, "VmRSS: %ld kB", &kilobytes) == 1) {
+        if (std::strncmp(line, field, length) == 0 &&
+            std::sscanf(line + length, " %ld kB", &kilobytes) == 1) {
             break;
         }
     }
@@ -266,11 +291,36 @@ long ResidentKilobytes()
     return kilobytes;
 }
 
+// What a filled window costs per row, beyond an empty window: resident now
+// (rss_B_per_row) and at the process's peak (peak_B_per_row), after the fill,
+// its passes and a paint. Run it alone for the
+// peak (see the top of this file).
+void TableMemory(benchmark::State& state)
+{
+    const auto rows = static_cast<double>(state.range(0));
+    for ([[maybe_unused]] auto _ : state) {
+        auto w = std::make_unique<TfrmTarvell>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        (void)QTest::qWaitForWindowActive(w.get());
+        Settle(*w);
+        const long empty = ResidentKilobytes();
+        FillTable(*w, static_cast<int>(state.range(0)));
+        Settle(*w);
+        const long filled = ResidentKilobytes();
+        state.counters["rss_B_per_row"] = static_cast<double>(filled - empty) * 1024.0 / rows;
+        state.counters["peak_B_per_row"] =
+            static_cast<double>(ProcessKilobytes("VmHWM:") - empty) * 1024.0 / rows;
+    }
+}
+BENCHMARK(TableMemory)->ArgName("rows")->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The history at its fullest: 1,000 steps (picks and Adds in turn) over the
 // table, and what the process grew by, in the counter history_growth_MB.
 void HistoryOfAThousandSteps(benchmark::State& state)
 {
-    TfrmTarvell& w = Window(state);
+    const auto window = FilledWindow(state);
+    TfrmTarvell& w = *window;
     const long before = ResidentKilobytes();
     for ([[maybe_unused]] auto _ : state) {
         for (int step = 0; step < 500; ++step) {
@@ -288,13 +338,11 @@ BENCHMARK(HistoryOfAThousandSteps)
     ->Unit(benchmark::kMillisecond);
 
 // The hostile inputs drive a window of their own, as the tests do, through
-// the keyboard and the mouse; the shared window goes first, since the
-// recalculation reads the settings of the one window there is.
+// the keyboard and the mouse.
 using tarvell::ui::testing::WindowHarness;
 
 std::unique_ptr<WindowHarness> FreshHarness()
 {
-    window.reset();
     return std::make_unique<WindowHarness>();
 }
 
@@ -436,6 +484,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    window.reset();
     return 0;
 }

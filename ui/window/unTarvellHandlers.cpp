@@ -99,16 +99,10 @@ void TfrmTarvell::btnLimparClick()
     // A start field at midnight is the user's sign that the fields are already
     // empty; the second press then empties the table as well.
     if (editInicio->text() == "00:00") {
-        std::vector<Interval> removed;
-        removed.reserve(static_cast<std::size_t>(table_.RowCount()));
-        for (int row = 1; row < table_.RowCount() - 1; ++row) {
-            removed.push_back({table_.Cell(Column::Start, row), table_.Cell(Column::End, row)});
+        if (table_.RowCount() > 2) {
+            history_.RecordClear(table_, EntryFieldTexts());
         }
-        const EntryTexts before = EntryFieldTexts();
         ClearTable(table_);
-        if (!removed.empty()) {
-            history_.RecordClear(std::move(removed), before);
-        }
     }
     editInicio->clear();
     editFim->clear();
