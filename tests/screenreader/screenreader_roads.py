@@ -59,12 +59,20 @@ NIGHT_END_FIELD = ["Fim do período noturno texto.", "05:00 selecionado."]
 WEIGHT_CHECK_BOX = ["Peso noturno caixa de seleção selecionada."]
 WEIGHT_FIELD = ["Número do peso noturno texto.", "1428 selecionado."]
 EMPTY = "Tabela vazia."
-EVENING = "1 intervalo; totais: diurno 02:00, noturno 01:43, total 03:43."
-MORNING_EVENING = "2 intervalos; totais: diurno 06:00, noturno 01:43, total 07:43."
+EVENING = "1 intervalo; totais: diurno 2 horas, noturno 1 hora e 43 minutos, total 3 horas e 43 minutos."
+MORNING_EVENING = "2 intervalos; totais: diurno 6 horas, noturno 1 hora e 43 minutos, total 7 horas e 43 minutos."
+MORNING = "1 intervalo; totais: diurno 4 horas, noturno 0 minutos, total 4 horas."
+CENTESIMAL_WEIGHTED = "1 intervalo; totais: diurno 2 horas, noturno 1,72 hora, total 3,72 horas."
+CENTESIMAL_UNWEIGHTED = "1 intervalo; totais: diurno 2 horas, noturno 1,50 hora, total 3,50 horas."
 EVENING_ROW = ["20:00.", "23:30.", "02:00.", "01:43.", "03:43."]
 MORNING_ROW = ["08:00.", "12:00.", "04:00.", "00:00.", "04:00."]
 SELECTION_DELETED = "Seleção apagada."
 NOTICE = "notificação "
+
+
+def added(start, end):
+    """What Orca says of an Add of start..end (digits as typed), before the results."""
+    return f"Intervalo de {start[:2]}:{start[2:]} a {end[:2]}:{end[2:]} adicionado. "
 
 
 class SpeechLog:
@@ -191,7 +199,7 @@ class Road:
         self.keys("Return")
         self.hear("on Enter from the end field", ADD_BUTTON)
         self.keys("Return")
-        self.hear("after the Add", START_FIELD + [summary])
+        self.hear("after the Add", START_FIELD + [added(start, end) + summary])
 
     def type_over_selection(self, text, what):
         """Types into a field whose text is selected, as a listener would: the
@@ -258,7 +266,7 @@ def one_interval_by_keys(r):
     r.keys("Return")
     r.hear("on Enter from the end field", ADD_BUTTON)
     r.keys("Return")
-    r.hear("after the Add", ["enter"] + START_FIELD + [EVENING])
+    r.hear("after the Add", ["enter"] + START_FIELD + [added("2000", "2330") + EVENING])
 
 
 @road
@@ -297,7 +305,7 @@ def mistyped_start_warned(r):
     r.hear("the warning", ["alerta Tarvell.", "Horário inválido !", "OK botão de apertar."])
     r.keys("Return")
     r.hear("back in the start field", ["Início texto.", "80:30 selecionado.", EMPTY])
-    r.add_by_keys("0830", "1200", "1 intervalo; totais: diurno 03:30, noturno 00:00, total 03:30.")
+    r.add_by_keys("0830", "1200", "1 intervalo; totais: diurno 3 horas e 30 minutos, noturno 0 minutos, total 3 horas e 30 minutos.")
 
 
 @road
@@ -335,7 +343,7 @@ def table_cell_by_cell(r):
     r.keys("KP_Enter")
     r.hear("on Where Am I", ["tabela.", "Total.", "célula de tabela.", "04:00.", "coluna 5 de 5 linha 1 de 3."])
     r.keys("End")
-    r.hear("on the totals row", ["Linha de totais.", "Total.", "06:00.", "01:43.", "07:43."])
+    r.hear("on the totals row", ["Linha de totais.", "Total.", "Diurno 06:00.", "Noturno 01:43.", "Total 07:43."])
     # Up picks the evening interval: it leaves the table for the fields.
     r.keys("Up")
     r.hear(
@@ -343,23 +351,25 @@ def table_cell_by_cell(r):
         [
             "Início texto.",
             "20:00 selecionado.",
-            "Intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. "
-            "1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00.",
+            "Intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. " + MORNING,
         ],
     )
     r.keys("ctrl+z")
-    r.hear("after Ctrl+Z", [NOTICE + "Desfeito. " + MORNING_EVENING])
+    r.hear("after Ctrl+Z", [NOTICE + "Desfeito: intervalo de 20:00 a 23:30 de volta à tabela. Início e Fim limpos. " + MORNING_EVENING])
     r.keys("ctrl+shift+z")
-    r.hear("after Ctrl+Shift+Z", [NOTICE + "Refeito. 1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00."])
+    r.hear(
+        "after Ctrl+Shift+Z",
+        [NOTICE + "Refeito: intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. Início volta a 20:00 e Fim a 23:30. " + MORNING],
+    )
     # Clear empties the fields first, then the table.
     r.keys("Tab", "Tab", "Tab")
     r.hear("on Tab to Clear", CLEAR_BUTTON)
     r.keys("Return")
-    r.hear("after the first Clear", START_FIELD + ["1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00."])
+    r.hear("after the first Clear", START_FIELD + ["Campos limpos. " + MORNING])
     r.keys("Tab", "Tab", "Tab")
     r.hear("on Tab to Clear", CLEAR_BUTTON)
     r.keys("Return")
-    r.hear("after the second Clear", START_FIELD + [EMPTY])
+    r.hear("after the second Clear", START_FIELD + ["Tabela limpa: 1 intervalo retirado. " + EMPTY])
 
 
 @road
@@ -368,20 +378,20 @@ def settings_results(r):
     r.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")
     r.hear("on Tab to the radio buttons", MINUTES_RADIO)
     r.keys("Right")
-    r.hear("choosing Centesimal", CENTESIMAL_RADIO + ["1 intervalo; totais: diurno 02.00, noturno 01.72, total 03.72."])
+    r.hear("choosing Centesimal", CENTESIMAL_RADIO + [CENTESIMAL_WEIGHTED])
     r.keys("Tab", "Tab", "Tab")
     r.hear("on Tab to the check box", WEIGHT_CHECK_BOX)
     r.keys("space")
-    r.hear("weighting off", ["não selecionada", NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
+    r.hear("weighting off", ["não selecionada", NOTICE + CENTESIMAL_UNWEIGHTED])
     r.keys("space")
-    r.hear("weighting on", ["selecionada", NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.72, total 03.72."])
+    r.hear("weighting on", ["selecionada", NOTICE + CENTESIMAL_WEIGHTED])
     r.keys("Tab")
     r.hear("on Tab to the weight", WEIGHT_FIELD)
     r.type("0")
-    r.hear("a new weight", [SELECTION_DELETED, NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
+    r.hear("a new weight", [SELECTION_DELETED, NOTICE + CENTESIMAL_UNWEIGHTED])
     # Where Am I reads the field with the results.
     r.keys("KP_Enter")
-    r.hear("on Where Am I", ["Número do peso noturno texto.", "0.", "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
+    r.hear("on Where Am I", ["Número do peso noturno texto.", "0.", CENTESIMAL_UNWEIGHTED])
     r.focus("text 'Número do peso noturno'")
 
 

@@ -8,10 +8,12 @@
 #include "ui/platform/ApplicationFontScope.h"
 #include "ui/platform/BevelLine.h"
 #include "ui/platform/DesktopCentring.h"
-#include "ui/platform/FocusAnnouncer.h"
-#include "ui/platform/LineEditAccessible.h"
+#include "ui/accessibility/AccessibleFactory.h"
+#include "ui/accessibility/FocusAnnouncer.h"
+#include "ui/accessibility/LineEditAccessible.h"
 #include "ui/platform/MessageBox.h"
-#include "ui/platform/PanelAccessibility.h"
+#include "ui/accessibility/PanelAccessibility.h"
+#include "ui/accessibility/WindowAccessible.h"
 #include "ui/platform/PictureButton.h"
 #include "ui/platform/QtPixels.h"
 #include "ui/platform/RadioTabStop.h"
@@ -94,6 +96,7 @@ BevelLine* MakeBevel(QWidget* parent, const char* name, const QRect& geometry)
 TfrmTarvell::TfrmTarvell(QWidget* parent) : QWidget(parent)
 {
     frmTarvell = this;
+    InstallAccessibleFor<TfrmTarvell, WindowAccessible>();
     setObjectName(QStringLiteral("frmTarvell"));
     setWindowTitle(QStringLiteral("Tarvell"));
     setFont(design::WindowFont());
@@ -150,7 +153,6 @@ void TfrmTarvell::BuildGridPanel()
     GridHoras = new StringGrid(table_, Panel1);
     GridHoras->setObjectName(QStringLiteral("GridHoras"));
     GridHoras->setTotalsRowName(TotalsRowName());
-    GridHoras->setAccessibleDescription(TableKeys());
     Panel4 = MakePanel(Panel1, "Panel4", false);
     layout->addAligned(Panel4, Align::Bottom, design::kPanel4Height);
     layout->addAligned(GridHoras, Align::Client);
@@ -226,9 +228,9 @@ void TfrmTarvell::BuildEntryPanel()
                                 QRect(335, 14, 40, 38));
 }
 
-void TfrmTarvell::SetTabOrder()
+QList<QWidget*> TfrmTarvell::TabOrder() const
 {
-    const QList<QWidget*> order{editInicio,
+    return {editInicio,
                                 editFim,
                                 btnAdicionar,
                                 btnLimpar,
@@ -240,6 +242,11 @@ void TfrmTarvell::SetTabOrder()
                                 editFimNot,
                                 cbPeso,
                                 editPeso};
+}
+
+void TfrmTarvell::SetTabOrder()
+{
+    const QList<QWidget*> order = TabOrder();
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -299,6 +306,9 @@ void TfrmTarvell::ConnectHandlers()
     SafeConnect(btnAdicionar, &QPushButton::clicked, this, [this] { btnAdicionarClick(); });
     SafeConnect(btnLimpar, &QPushButton::clicked, this, [this] { btnLimparClick(); });
     SafeConnect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    for (ClockTimeField* field : {editInicio, editFim, editIniNot, editFimNot}) {
+        SafeConnect(field, &ClockTimeField::changesAbandoned, this, [this, field] { FieldAbandoned(field); });
+    }
     SafeConnect(editIniNot, &ClockTimeField::exited, this, [this] { editIniNotExit(); });
     SafeConnect(editFimNot, &ClockTimeField::exited, this, [this] { editFimNotExit(); });
     SafeConnect(cbPeso, &QCheckBox::toggled, this, [this] { cbPesoClick(); });

@@ -81,11 +81,11 @@ void TfrmTarvell::PasteIntervals(const QString& text)
         // A failed pass is reported as every failed pass is, and the pasted
         // rows stay; the lines left out are still worth telling.
         try {
-            Recalculate();
+            Recalculate(PastedNotice(count));
+            TellResults(focusWidget(), PastedNotice(count));
         } catch (...) {
             ReportCurrentException(this);
         }
-        TellResults(focusWidget(), PastedNotice(count));
     }
     if (!report.empty()) {
         ShowMessageBox(this,

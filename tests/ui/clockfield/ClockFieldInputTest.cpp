@@ -2,7 +2,7 @@
 
 #include "ui/clockfield/ClockFieldAccessible.h"
 #include "ui/clockfield/FocusControl.h"
-#include "ui/platform/AccessibleEvents.h"
+#include "ui/accessibility/AccessibleEvents.h"
 
 #include <QAccessible>
 #include <QApplication>

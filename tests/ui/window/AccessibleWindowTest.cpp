@@ -4,7 +4,7 @@
 
 #include "WindowHarness.h"
 
-#include "ui/platform/AccessibleEvents.h"
+#include "ui/accessibility/AccessibleEvents.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -210,7 +210,8 @@ void AccessibleWindowTest::tableShowsFiveColumnsItsCountAndItsTotalsRow()
     QCOMPARE(table->columnCount(), 5);
     QCOMPARE(table->rowCount(), 3);
     const QStringList headers{"Inicio", "Fim", "Diurno", "Noturno", "Total"};
-    const QStringList totals{"Linha de totais", "Total", "06:00", "01:43", "07:43"};
+    // The sums are named by their columns, for a row read as a whole.
+    const QStringList totals{"Linha de totais", "Total", "Diurno 06:00", "Noturno 01:43", "Total 07:43"};
     for (int col = 0; col < 5; ++col) {
         QAccessibleInterface* cell = table->cellAt(2, col);
         QCOMPARE(cell->text(QAccessible::Name), totals[col]);
@@ -237,30 +238,35 @@ void AccessibleWindowTest::resultsReachTheFocusedControl()
     QCOMPARE(w.editInicio->accessibleDescription(), QStringLiteral("Tabela vazia."));
     NoticeRecorder recorder;
     h.AddInterval(QStringLiteral("2000"), QStringLiteral("2330"));
-    const QString evening = QStringLiteral("1 intervalo; totais: diurno 02:00, noturno 01:43, total 03:43.");
-    QCOMPARE(w.editInicio->accessibleDescription(), evening);
+    const QString evening = QStringLiteral(
+        "1 intervalo; totais: diurno 2 horas, noturno 1 hora e 43 minutos, total 3 horas e 43 minutos.");
+    QCOMPARE(w.editInicio->accessibleDescription(),
+             QStringLiteral("Intervalo de 20:00 a 23:30 adicionado. ") + evening);
     QVERIFY(w.editInicio->hasFocus());
     QCoreApplication::processEvents();
     QCOMPARE(recorder.Spoken(), QStringList());
 
-    const QString unweighted =
-        QStringLiteral("1 intervalo; totais: diurno 02:00, noturno 01:30, total 03:30.");
+    const QString unweighted = QStringLiteral(
+        "1 intervalo; totais: diurno 2 horas, noturno 1 hora e 30 minutos, total 3 horas e 30 minutos.");
     w.cbPeso->setFocus(Qt::TabFocusReason);
     WindowHarness::Press(Qt::Key_Space);
     QCoreApplication::processEvents();
     QCOMPARE(recorder.Spoken(), QStringList{unweighted});
     QCOMPARE(w.cbPeso->accessibleDescription(), unweighted);
-    QCOMPARE(w.editInicio->accessibleDescription(), unweighted);
+    // Every other control carries the new results for Where Am I.
+    QCOMPARE(w.btnLimpar->accessibleDescription(), unweighted);
+    QVERIFY(w.GridHoras->accessibleDescription().startsWith(unweighted));
 
     // The same results again say nothing: a pass over an unchanged night field.
     w.editIniNot->setFocus(Qt::TabFocusReason);
     WindowHarness::Press(Qt::Key_Tab);
     QCoreApplication::processEvents();
     QCOMPARE(recorder.Spoken(), QStringList{unweighted});
-    // The check box has its own description back once the focus comes to it again.
+    // Once the focus comes back to the check box, it carries the results for
+    // good, as every control does, for Where Am I.
     QCOMPARE(w.cbPeso->accessibleDescription(), unweighted);
     w.cbPeso->setFocus(Qt::TabFocusReason);
-    QCOMPARE(w.cbPeso->accessibleDescription(), QString());
+    QCOMPARE(w.cbPeso->accessibleDescription(), unweighted);
 
     // A radio button reached by an arrow gets the results with its focus.
     w.rbMinutos->setFocus(Qt::TabFocusReason);
@@ -268,24 +274,27 @@ void AccessibleWindowTest::resultsReachTheFocusedControl()
     QVERIFY(w.rbCentesimal->hasFocus());
     QCoreApplication::processEvents();
     const QString centesimal =
-        QStringLiteral("1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50.");
+        QStringLiteral("1 intervalo; totais: diurno 2 horas, noturno 1,50 hora, total 3,50 horas.");
     QCOMPARE(w.rbCentesimal->accessibleDescription(), centesimal);
     QCOMPARE(recorder.Spoken(), QStringList{unweighted});
 
     WindowHarness::Press(Qt::Key_Z, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    QCOMPARE(recorder.Spoken().last(), QStringLiteral("Desfeito. Tabela vazia."));
+    QCOMPARE(recorder.Spoken().last(),
+             QStringLiteral("Desfeito: intervalo de 20:00 a 23:30 retirado. "
+                            "Início volta a 20:00 e Fim a 23:30. Tabela vazia."));
     WindowHarness::Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCoreApplication::processEvents();
-    QCOMPARE(recorder.Spoken().last(), QStringLiteral("Refeito. ") + centesimal);
+    QCOMPARE(recorder.Spoken().last(),
+             QStringLiteral("Refeito: intervalo de 20:00 a 23:30 adicionado. Início e Fim limpos. ") + centesimal);
 
     // A paste leaves the focus where it is, and says how many intervals came in.
     QGuiApplication::clipboard()->setText(QStringLiteral("08:00 12:00 13:00 17:00\n"));
     WindowHarness::Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCoreApplication::processEvents();
     QCOMPARE(recorder.Spoken().last(),
-             QStringLiteral(
-                 "2 intervalos colados. 3 intervalos; totais: diurno 10.00, noturno 01.50, total 11.50."));
+             QStringLiteral("2 intervalos colados. 3 intervalos; totais: diurno 10 horas, noturno 1,50 hora, "
+                            "total 11,50 horas."));
 }
 
 void AccessibleWindowTest::aPickSaysWhereTheIntervalWent()
@@ -297,15 +306,14 @@ void AccessibleWindowTest::aPickSaysWhereTheIntervalWent()
     w.GridHoras->setFocus(Qt::TabFocusReason);
     WindowHarness::Press(Qt::Key_Down);
     QVERIFY(w.editInicio->hasFocus());
-    const QString picked = QStringLiteral("Intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. "
-                                          "1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00.");
+    const QString morning = QStringLiteral("1 intervalo; totais: diurno 4 horas, noturno 0 minutos, total 4 horas.");
+    const QString picked = QStringLiteral("Intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. ") + morning;
     QCOMPARE(w.editInicio->accessibleDescription(), picked);
     // Once heard, the field goes back to the results alone with its next focus.
     WindowHarness::Press(Qt::Key_Tab);
     QCOMPARE(w.editInicio->accessibleDescription(), picked);
     WindowHarness::Press(Qt::Key_Backtab);
-    QCOMPARE(w.editInicio->accessibleDescription(),
-             QStringLiteral("1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00."));
+    QCOMPARE(w.editInicio->accessibleDescription(), morning);
 }
 
 // Qt's screen-reader bridge drops a notice whose interface is missing, with

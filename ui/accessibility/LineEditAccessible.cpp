@@ -1,6 +1,6 @@
-#include "ui/platform/LineEditAccessible.h"
+#include "ui/accessibility/LineEditAccessible.h"
 
-#include "ui/platform/AccessibleFactory.h"
+#include "ui/accessibility/AccessibleFactory.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -41,50 +41,32 @@ QAccessible::State LineEditAccessible::state() const
     return state;
 }
 
-void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
-{
-    const bool valid = selectionIndex == 0 && lineEdit()->hasSelectedText();
-    *startOffset = valid ? lineEdit()->selectionStart() : 0;
-    *endOffset = valid ? lineEdit()->selectionEnd() : 0;
-}
-
-int LineEditAccessible::selectionCount() const
-{
-    return lineEdit()->hasSelectedText() ? 1 : 0;
-}
-
-void LineEditAccessible::removeSelection(int selectionIndex)
-{
-    if (selectionIndex == 0) {
-        lineEdit()->deselect();
-    }
-}
-
-void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
-{
-    if (selectionIndex == 0) {
-        lineEdit()->setSelection(startOffset, endOffset - startOffset);
-    }
-}
-
-int LineEditAccessible::cursorPosition() const
+int LineEditAccessible::caret() const
 {
     return lineEdit()->cursorPosition();
 }
 
-void LineEditAccessible::setCursorPosition(int position)
+void LineEditAccessible::shownSelection(int* start, int* end) const
 {
-    lineEdit()->setCursorPosition(position);
+    const bool selected = lineEdit()->hasSelectedText();
+    *start = selected ? lineEdit()->selectionStart() : 0;
+    *end = selected ? lineEdit()->selectionEnd() : 0;
+}
+
+void LineEditAccessible::select(int start, int end)
+{
+    if (start == end) {
+        lineEdit()->setCursorPosition(start);
+    } else {
+        lineEdit()->setSelection(start, end - start);
+    }
 }
 
 // Where the character lies while the text is not scrolled, which it never is
 // while the text fits the field.
-QRect LineEditAccessible::characterRect(int offset) const
+QRect LineEditAccessible::characterBox(int offset) const
 {
     const QString shown = shownText();
-    if (offset < 0 || offset >= shown.size()) {
-        return {};
-    }
     QStyleOptionFrame option;
     option.initFrom(lineEdit());
     const QRect contents = lineEdit()
@@ -93,22 +75,18 @@ QRect LineEditAccessible::characterRect(int offset) const
                                .marginsRemoved(lineEdit()->textMargins());
     const QFontMetrics metrics(lineEdit()->font());
     const int left = contents.left() + kLineEditTextMargin + metrics.horizontalAdvance(shown.left(offset));
-    const QRect local(left, contents.top(), metrics.horizontalAdvance(shown.at(offset)), contents.height());
-    return {lineEdit()->mapToGlobal(local.topLeft()), local.size()};
+    return {left, contents.top(), metrics.horizontalAdvance(shown.at(offset)), contents.height()};
 }
 
-int LineEditAccessible::offsetAtPoint(const QPoint& point) const
+int LineEditAccessible::offsetAt(QPoint local) const
 {
-    const QPoint local = lineEdit()->mapFromGlobal(point);
-    if (!lineEdit()->rect().contains(local)) {
-        return -1;
-    }
     return lineEdit()->cursorPositionAt(local);
 }
 
-void LineEditAccessible::scrollToSubstring(int startIndex, int /*endIndex*/)
+// A line edit scrolls its text to keep the caret in view.
+void LineEditAccessible::bringIntoView(int offset)
 {
-    lineEdit()->setCursorPosition(startIndex);
+    lineEdit()->setCursorPosition(offset);
 }
 
 } // namespace tarvell::ui
