@@ -1,6 +1,12 @@
 #include "ui/accessibility/LineEditAccessible.h"
 
+#include "ui/accessibility/AccessibleEventVeto.h"
 #include "ui/accessibility/AccessibleFactory.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -13,11 +19,62 @@ namespace {
 // Qt's line edit keeps this many pixels between its contents edge and the text.
 constexpr int kLineEditTextMargin = 2;
 
+QLineEdit* PlainLineEdit(QObject* object)
+{
+    auto* edit = qobject_cast<QLineEdit*>(object);
+    return edit != nullptr && edit->metaObject() == &QLineEdit::staticMetaObject ? edit : nullptr;
+}
+
+// Qt 6.4's line edit selects its text as the focus comes in, and tells of
+// that selection before Qt tells of the focus; it deselects as the focus
+// goes, and tells of that too. Orca 43 speaks each: "1428 selecionado" before
+// the field's name and again with it, "Texto não selecionado" on leaving.
+// The focus itself tells the selection, so the selection and caret changes
+// of a line edit are kept back while its focus is coming in and while it
+// has no focus.
+class FocusArrival : public QObject {
+public:
+    FocusArrival() : QObject(qApp) { qApp->installEventFilter(this); }
+
+    bool arriving(const QLineEdit* edit) const { return arriving_ == edit; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            if (QLineEdit* edit = PlainLineEdit(watched); edit != nullptr) {
+                arriving_ = edit;
+                // Qt tells of the focus once this event is delivered.
+                QMetaObject::invokeMethod(this, [this] { arriving_ = nullptr; }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QLineEdit> arriving_;
+};
+
+bool SelectionNotHeard(const FocusArrival& arrival, QAccessibleEvent& event)
+{
+    if (event.type() != QAccessible::TextSelectionChanged && event.type() != QAccessible::TextCaretMoved) {
+        return false;
+    }
+    const QLineEdit* edit = PlainLineEdit(event.object());
+    return edit != nullptr && (!edit->hasFocus() || arrival.arriving(edit));
+}
+
 } // namespace
 
 void InstallLineEditAccessibility()
 {
     InstallAccessibleFor<QLineEdit, LineEditAccessible>();
+    static const bool vetoed = [] {
+        const auto* arrival = new FocusArrival;
+        AddAccessibleEventVeto([arrival](QAccessibleEvent& event) { return SelectionNotHeard(*arrival, event); });
+        return true;
+    }();
+    (void)vetoed;
 }
 
 LineEditAccessible::LineEditAccessible(QLineEdit* edit) : TextFieldAccessible(edit) {}

@@ -27,7 +27,9 @@ private:
     QLineEdit* lineEdit() const;
 };
 
-// Registers the interface for every plain QLineEdit; safe to call more than once.
+// Registers the interface for every plain QLineEdit, and keeps back the
+// selection notices that come with its focus (LineEditAccessible.cpp); safe
+// to call more than once. Needs the application object.
 void InstallLineEditAccessibility();
 
 } // namespace tarvell::ui

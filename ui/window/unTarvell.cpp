@@ -97,6 +97,7 @@ TfrmTarvell::TfrmTarvell(QWidget* parent) : QWidget(parent)
 {
     frmTarvell = this;
     InstallAccessibleFor<TfrmTarvell, WindowAccessible>();
+    KeepReturnsFromDialogsQuiet();
     setObjectName(QStringLiteral("frmTarvell"));
     setWindowTitle(QStringLiteral("Tarvell"));
     setFont(design::WindowFont());
