@@ -15,6 +15,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
@@ -40,6 +41,10 @@ QUIET_SECONDS = 0.8
 IDLE_SECONDS = 0.3
 
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\[?\{.*\}\]?\s*$")
+# Orca writes a message of several lines as it is: the first line opens with
+# SPEECH_START, and the message runs on until a line closes with SPEECH_END.
+SPEECH_START = re.compile(r"SPEECH OUTPUT: '(.*)$")
+SPEECH_END = re.compile(r"^(.*)'\s*\[?\{.*\}\]?\s*$")
 KEY_NOT_CLAIMED = re.compile(r'^QSpiApplication::keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply"')
 # When one key times out, Qt hands every key still waiting to the program at
 # once; the screen reader's late answers for those keys then find Qt's queue
@@ -62,6 +67,8 @@ EMPTY = "Tabela vazia."
 EVENING = "1 intervalo; totais: diurno 2 horas, noturno 1 hora e 43 minutos, total 3 horas e 43 minutos."
 MORNING_EVENING = "2 intervalos; totais: diurno 6 horas, noturno 1 hora e 43 minutos, total 7 horas e 43 minutos."
 MORNING = "1 intervalo; totais: diurno 4 horas, noturno 0 minutos, total 4 horas."
+WORKDAY_MINUTES = "1 intervalo; totais: diurno 9 horas e 43 minutos, noturno 0 minutos, total 9 horas e 43 minutos."
+WORKDAY_CENTESIMAL = "1 intervalo; totais: diurno 9,72 horas, noturno 0 horas, total 9,72 horas."
 CENTESIMAL_WEIGHTED = "1 intervalo; totais: diurno 2 horas, noturno 1,72 hora, total 3,72 horas."
 CENTESIMAL_UNWEIGHTED = "1 intervalo; totais: diurno 2 horas, noturno 1,50 hora, total 3,50 horas."
 EVENING_ROW = ["20:00.", "23:30.", "02:00.", "01:43.", "03:43."]
@@ -82,6 +89,7 @@ class SpeechLog:
         self.path = path
         self._offset = 0
         self._partial = ""
+        self._running = None  # the lines so far of a message still open
         self.spoken = []
         self._mark = 0
         self._last_heard = time.monotonic()
@@ -100,10 +108,29 @@ class SpeechLog:
         lines = (self._partial + data.decode("utf-8", "replace")).split("\n")
         self._partial = lines.pop()
         for line in lines:
-            found = SPEECH_LINE.search(line)
-            if found:
-                self.spoken.append(found.group(1).rstrip())
-                self._last_heard = time.monotonic()
+            self._take(line)
+
+    def _take(self, line):
+        if self._running is not None:
+            closed = SPEECH_END.match(line)
+            if closed is None:
+                self._running.append(line)
+                return
+            self._running.append(closed.group(1))
+            self._heard("\n".join(self._running))
+            self._running = None
+            return
+        found = SPEECH_LINE.search(line)
+        if found:
+            self._heard(found.group(1))
+            return
+        opened = SPEECH_START.search(line)
+        if opened:
+            self._running = [opened.group(1)]
+
+    def _heard(self, utterance):
+        self.spoken.append(utterance.rstrip())
+        self._last_heard = time.monotonic()
 
     def since_mark(self):
         self._read()
@@ -261,7 +288,7 @@ def one_interval_by_keys(r):
     r.keys("KP_Up")
     r.hear("reading the current line", ["20:00 00:00 Adicionar Limpar Fechar"])
     r.keys("Return")
-    r.hear("on Enter from the start field", END_FIELD)
+    r.hear("on Enter from the start field", END_FIELD + [EMPTY])
     r.type_over_selection("2330", "in the end field")
     r.keys("Return")
     r.hear("on Enter from the end field", ADD_BUTTON)
@@ -399,7 +426,7 @@ def settings_results(r):
 def typing_like_a_line_edit(r):
     """The clock field and the stock line edit of the weight, side by side."""
     r.keys("shift+Tab")
-    r.hear("on Shift+Tab to the weight", WEIGHT_FIELD)
+    r.hear("on Shift+Tab to the weight", WEIGHT_FIELD + [EMPTY])
     r.type_over_selection("1500", "in the weight")
     r.keys("KP_Up")
     r.hear("reading the weight's line", ["Período noturno 22:00 as 05:00 selecionada Peso noturno 1500"])
@@ -410,7 +437,7 @@ def typing_like_a_line_edit(r):
     r.hear("reading the start field's line", ["15:00 00:00 Adicionar Limpar Fechar"])
     # End leaves the selection, Backspace takes the last digit: the same words in both.
     r.keys("shift+Tab")
-    r.hear("on Shift+Tab to the weight", ["Número do peso noturno texto.", "1500 selecionado."])
+    r.hear("on Shift+Tab to the weight", ["Número do peso noturno texto.", "1500 selecionado.", EMPTY])
     r.keys("End")
     r.hear_only("End in the weight", ["Texto não selecionado."])
     r.keys("BackSpace")
@@ -421,6 +448,149 @@ def typing_like_a_line_edit(r):
     r.hear_only("End in the start field", ["Texto não selecionado."])
     r.keys("BackSpace")
     r.hear_only("Backspace in the start field", ["backspace", "0"])
+
+
+# ---- The hard roads: a failed pass, undo and redo, Esc, the totals from
+# anywhere, no noise, the window's title, durations that sound like durations.
+
+WEIGHT_EMPTY = "o Número do peso noturno está vazio."
+WEIGHT_ERROR = ["alerta Tarvell.", "'' is not a valid integer value.", "OK botão de apertar."]
+
+
+def not_computed(count):
+    return f"{count} intervalos; totais não calculados: {WEIGHT_EMPTY}"
+
+
+def orca_key(key):
+    """Orca's own modifier (Insert) with `key`."""
+    subprocess.run(["xdotool", "keydown", "Insert", "key", key, "keyup", "Insert"], check=True)
+
+
+def heard_as(text):
+    """What espeak-ng's pt-BR voice makes of `text`, in its phoneme mnemonics."""
+    spoken = subprocess.run(
+        ["espeak-ng", "-q", "-v", "pt-br", "-x", text], check=True, capture_output=True, text=True
+    )
+    return spoken.stdout
+
+
+@road
+def failed_pass_told(r):
+    r.add_by_keys("2000", "2330", EVENING)
+    r.add_by_keys("0800", "1200", MORNING_EVENING)
+    r.keys("shift+Tab")
+    r.hear("on Shift+Tab to the weight", WEIGHT_FIELD)
+    r.keys("BackSpace")
+    r.hear("emptying the weight", WEIGHT_ERROR)
+    # Back from the box: the field and why the totals are missing, nothing else.
+    r.keys("Return")
+    r.hear_only("back from the box", ["enter", "Número do peso noturno texto.", not_computed(2)])
+    r.keys("Tab")
+    r.hear("on Tab to the start field", START_FIELD + [not_computed(2)])
+    # An Add whose pass fails still says what it put into the table.
+    r.keys("Return", "Return")
+    r.hear("on Enter, Enter", ADD_BUTTON)
+    r.keys("Return")
+    r.hear("the Add's box", WEIGHT_ERROR)
+    r.keys("Return")
+    r.hear(
+        "back from the Add's box",
+        ["Adicionar botão de apertar.", "Intervalo de 00:00 a 00:00 adicionado. " + not_computed(3)],
+    )
+    r.keys("Tab", "Tab", "Tab")
+    r.hear("on Tab into the table", ["Horas, 3 intervalos.", "tabela com 4 linhas 5 colunas"])
+    # A pick whose pass fails says where the interval went.
+    r.keys("Down")
+    r.hear("the pick's box", WEIGHT_ERROR)
+    r.keys("Return")
+    r.hear("back from the pick's box", [NOTICE + "Intervalo de 08:00 a 12:00 tirado da tabela para Início e Fim. " + not_computed(2)])
+
+
+@road
+def undo_redo_and_esc_told(r):
+    r.add_by_keys("2000", "2330", EVENING)
+    r.keys("ctrl+z")
+    r.hear("after Ctrl+Z", [NOTICE + "Desfeito: intervalo de 20:00 a 23:30 retirado. Início volta a 20:00 e Fim a 23:30. " + EMPTY])
+    r.keys("ctrl+z")
+    r.hear("after Ctrl+Z with nothing left", [NOTICE + "Nada a desfazer."])
+    r.keys("ctrl+shift+z")
+    r.hear("after Ctrl+Shift+Z", [NOTICE + "Refeito: intervalo de 20:00 a 23:30 adicionado. Início e Fim limpos. " + EVENING])
+    r.keys("ctrl+shift+z")
+    r.hear("after Ctrl+Shift+Z with nothing left", [NOTICE + "Nada a refazer."])
+    # Esc puts the night start back, and says so whatever was typed.
+    r.keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+    r.hear("on Shift+Tab to the night start", NIGHT_START_FIELD)
+    for typed in ["2", "23", "2300"]:
+        r.type(typed)
+        r.speech.wait_idle()
+        r.keys("Escape")
+        r.hear(f"Esc after {typed}", [NOTICE + "Valor de volta: 22:00."])
+
+
+@road
+def totals_from_anywhere(r):
+    r.add_by_keys("2000", "2330", EVENING)
+    r.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")
+    r.hear("on Tab to the radio buttons", MINUTES_RADIO)
+    r.keys("KP_Enter")
+    r.hear("on Where Am I on Minutos", ["Minutos botão de opção.", EVENING])
+    r.focus("radio button 'Minutos'")
+    r.keys("shift+Tab")
+    r.hear("on Shift+Tab into the table", ["Horas, 1 intervalo."])
+    r.keys("End")
+    r.hear("on the totals row", ["Linha de totais.", "Total.", "Diurno 02:00.", "Noturno 01:43.", "Total 03:43."])
+    # Flat review reads the row with the column of each sum.
+    r.keys("KP_Up")
+    r.hear("reading the totals row", ["Linha de totais Total Diurno 02:00 Noturno 01:43 Total 03:43"])
+
+
+@road
+def no_noise(r):
+    r.add_by_keys("2000", "2330", EVENING)
+    r.keys("shift+Tab")
+    r.hear_only("on Shift+Tab to the weight", ["shift da esquerda"] + WEIGHT_FIELD + [EVENING])
+    r.keys("Tab")
+    r.hear_only("on Tab back to the start field", ["tab"] + START_FIELD + [EVENING])
+
+
+@road
+def window_title_read(r):
+    r.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")
+    r.hear("on Tab to the radio buttons", MINUTES_RADIO)
+    orca_key("KP_Enter")
+    r.hear("on Orca+KP_Enter", ["Tarvell"])
+    r.focus("radio button 'Minutos'")
+
+
+@road
+def durations_sound_like_durations(r):
+    r.add_by_keys("0800", "1743", WORKDAY_MINUTES)
+    r.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")
+    r.hear("on Tab to the radio buttons", MINUTES_RADIO)
+    r.keys("Right")
+    r.hear("choosing Centesimal", CENTESIMAL_RADIO + [WORKDAY_CENTESIMAL])
+    # The voice itself: "9 horas e 43 minutos" against "9,72 horas", no "zero nove".
+    minutes, hundredths = heard_as("9 horas e 43 minutos"), heard_as("9,72 horas")
+    if "m,in'utUs" not in minutes or "v'irgul" not in hundredths or "z'E*U" in minutes + hundredths:
+        raise DriveFailure(f"espeak-ng reads the durations as {minutes!r} and {hundredths!r}")
+    for utterance in (WORKDAY_MINUTES, WORKDAY_CENTESIMAL):
+        if "z'E*U n'Ovy" in heard_as(utterance):
+            raise DriveFailure(f"espeak-ng reads {utterance!r} as a time of day")
+
+
+def check_speech_reader():
+    """The reader of Orca's log, on a message of one line and one of three."""
+    with tempfile.NamedTemporaryFile("w", suffix=".log", delete=False, encoding="utf-8") as log:
+        log.write("12:00:00.1 - SPEECH OUTPUT: 'Início texto.'{'established': False}\n")
+        log.write("12:00:00.2 - SPEECH OUTPUT: 'Linha 1\nlinha 2\nlinha 3.'{'established': False}\n")
+        log.write("12:00:00.3 - SPEECH OUTPUT: 'OK botão de apertar.' {'established': False}\n")
+    try:
+        heard = SpeechLog(log.name).since_mark()
+    finally:
+        os.unlink(log.name)
+    wanted = ["Início texto.", "Linha 1\nlinha 2\nlinha 3.", "OK botão de apertar."]
+    if heard != wanted:
+        raise DriveFailure(f"the speech reader read {heard!r}, not {wanted!r}")
 
 
 def run_road(name, function, program_path, log_dir, speech):
@@ -452,6 +622,7 @@ def main(arguments):
     clear_screenshots(log_dir, "screenreader-")
     speech = SpeechLog(speech_path)
     try:
+        check_speech_reader()
         speech.wait_ready()
     except DriveFailure as failure:
         print(f"FAILED: {failure}", flush=True)

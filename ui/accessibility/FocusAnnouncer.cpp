@@ -34,7 +34,7 @@ void FocusAnnouncer::setDescription(QWidget* control, const QString& text)
         return;
     }
     if (control == focused_ && control->accessibleDescription() != text) {
-        carried_.push_back({control, text, true, std::nullopt});
+        carried_.push_back({control, text, true, std::nullopt, std::nullopt});
         return;
     }
     control->setAccessibleDescription(text);
@@ -58,18 +58,21 @@ void FocusAnnouncer::announce(QWidget* hearer, const QString& text)
 
 // A description changed on the focused control would be spoken at once, so
 // it changes as the focus leaves (to the box).
-void FocusAnnouncer::announceOnReturn(QWidget* hearer, const QString& text)
+void FocusAnnouncer::announceOnReturn(QWidget* hearer, const QString& text, Return told)
 {
     if (hearer != focused_) {
         carry(hearer, text, false);
-        return;
+    } else {
+        if (carriedBy(hearer) == nullptr) {
+            carried_.push_back({hearer, hearer->accessibleDescription(), false, std::nullopt, std::nullopt});
+        }
+        Carried* entry = carriedBy(hearer);
+        entry->delivered = false;
+        entry->pending = text;
     }
-    if (carriedBy(hearer) == nullptr) {
-        carried_.push_back({hearer, hearer->accessibleDescription(), false, std::nullopt});
+    if (told == Return::Notified) {
+        carriedBy(hearer)->notice = text;
     }
-    Carried* entry = carriedBy(hearer);
-    entry->delivered = false;
-    entry->pending = text;
 }
 
 void FocusAnnouncer::carry(QWidget* hearer, const QString& text, bool now)
@@ -80,8 +83,9 @@ void FocusAnnouncer::carry(QWidget* hearer, const QString& text, bool now)
     if (Carried* entry = carriedBy(hearer); entry != nullptr) {
         entry->delivered = now;
         entry->pending.reset();
+        entry->notice.reset();
     } else {
-        carried_.push_back({hearer, hearer->accessibleDescription(), now, std::nullopt});
+        carried_.push_back({hearer, hearer->accessibleDescription(), now, std::nullopt, std::nullopt});
     }
     hearer->setAccessibleDescription(text);
 }
@@ -103,6 +107,10 @@ void FocusAnnouncer::focusChanged(QWidget* now)
     if (!entry->delivered && !entry->pending) {
         // The announcement goes out with this focus.
         entry->delivered = true;
+        if (entry->notice) {
+            notify(*entry->notice);
+            entry->notice.reset();
+        }
         return;
     }
     QPointer<QWidget> control = entry->control;

@@ -33,10 +33,15 @@ public:
     // Tells `text` through `hearer`: at once when the hearer has the focus,
     // else when the focus next comes to it.
     void announce(QWidget* hearer, const QString& text);
+    // How a control tells an announcement when the focus comes back: in its
+    // description, which a screen reader reads with the focus, or, for a
+    // control whose focus is told through a part of it (the table's cell),
+    // in a notification as well.
+    enum class Return { Described, Notified };
     // Tells `text` through `hearer` when the focus next comes to it, even if
     // it has the focus now: a message box is about to take the focus, and
     // gives it back when it closes.
-    void announceOnReturn(QWidget* hearer, const QString& text);
+    void announceOnReturn(QWidget* hearer, const QString& text, Return told = Return::Described);
 
 private:
     struct Carried {
@@ -45,6 +50,8 @@ private:
         bool delivered;
         // An announcement that becomes the description once the focus has left.
         std::optional<QString> pending;
+        // An announcement notified when the focus comes back.
+        std::optional<QString> notice;
     };
 
     Carried* carriedBy(const QWidget* control);

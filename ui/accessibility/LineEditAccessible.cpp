@@ -45,7 +45,8 @@ protected:
             if (QLineEdit* edit = PlainLineEdit(watched); edit != nullptr) {
                 arriving_ = edit;
                 // Qt tells of the focus once this event is delivered.
-                QMetaObject::invokeMethod(this, [this] { arriving_ = nullptr; }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { arriving_ = nullptr; }, Qt::QueuedConnection);
             }
         }
         return false;
@@ -71,7 +72,8 @@ void InstallLineEditAccessibility()
     InstallAccessibleFor<QLineEdit, LineEditAccessible>();
     static const bool vetoed = [] {
         const auto* arrival = new FocusArrival;
-        AddAccessibleEventVeto([arrival](QAccessibleEvent& event) { return SelectionNotHeard(*arrival, event); });
+        AddAccessibleEventVeto(
+            [arrival](QAccessibleEvent& event) { return SelectionNotHeard(*arrival, event); });
         return true;
     }();
     (void)vetoed;

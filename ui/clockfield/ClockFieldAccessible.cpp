@@ -1,8 +1,8 @@
 #include "ui/clockfield/ClockFieldAccessible.h"
 
-#include "ui/clockfield/ClockTimeField.h"
 #include "ui/accessibility/AccessibleEvents.h"
 #include "ui/accessibility/AccessibleFactory.h"
+#include "ui/clockfield/ClockTimeField.h"
 
 #include <QAccessible>
 

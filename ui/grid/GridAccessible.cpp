@@ -1,8 +1,8 @@
 #include "ui/grid/GridAccessible.h"
 
-#include "ui/grid/StringGrid.h"
 #include "ui/accessibility/AccessibleEvents.h"
 #include "ui/accessibility/AccessibleFactory.h"
+#include "ui/grid/StringGrid.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -57,8 +57,9 @@ public:
         }
         // A sum is named by its column, so that the row read as a whole (flat
         // review, the row on arrival) says which sum is which.
-        return col_ >= tarvell::ColumnIndex(tarvell::Column::Day) ? CellText(*grid_, col_, 0) + QLatin1Char(' ') + shown
-                                                                   : shown;
+        return col_ >= tarvell::ColumnIndex(tarvell::Column::Day)
+                   ? CellText(*grid_, col_, 0) + QLatin1Char(' ') + shown
+                   : shown;
     }
     void setText(QAccessible::Text, const QString&) override {}
 

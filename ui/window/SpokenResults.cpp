@@ -219,7 +219,8 @@ QString EntryChange(const EntryTexts& before, const EntryTexts& after)
 
 } // namespace
 
-QString HistoryNotice(bool undone, const HistoryOutcome& outcome, const EntryTexts& before, const EntryTexts& after)
+QString
+HistoryNotice(bool undone, const HistoryOutcome& outcome, const EntryTexts& before, const EntryTexts& after)
 {
     QString notice = (undone ? QStringLiteral("Desfeito: ") + UndoneChange(outcome)
                              : QStringLiteral("Refeito: ") + RedoneChange(outcome)) +

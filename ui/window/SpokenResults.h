@@ -51,7 +51,8 @@ QString TableClearedNotice(int count);
 
 // What an undo (`undone`) or a redo did to the intervals, and what the entry
 // fields got back, from `before` to `after`.
-QString HistoryNotice(bool undone, const HistoryOutcome& outcome, const EntryTexts& before, const EntryTexts& after);
+QString
+HistoryNotice(bool undone, const HistoryOutcome& outcome, const EntryTexts& before, const EntryTexts& after);
 // Undo or redo with nothing left at that end of the history.
 QString NothingInHistoryNotice(bool undo);
 

@@ -1,5 +1,10 @@
 #include "ui/window/unTarvell.h"
 
+#include "ui/accessibility/AccessibleFactory.h"
+#include "ui/accessibility/FocusAnnouncer.h"
+#include "ui/accessibility/LineEditAccessible.h"
+#include "ui/accessibility/PanelAccessibility.h"
+#include "ui/accessibility/WindowAccessible.h"
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pictures/Pictures.h"
@@ -8,12 +13,7 @@
 #include "ui/platform/ApplicationFontScope.h"
 #include "ui/platform/BevelLine.h"
 #include "ui/platform/DesktopCentring.h"
-#include "ui/accessibility/AccessibleFactory.h"
-#include "ui/accessibility/FocusAnnouncer.h"
-#include "ui/accessibility/LineEditAccessible.h"
 #include "ui/platform/MessageBox.h"
-#include "ui/accessibility/PanelAccessibility.h"
-#include "ui/accessibility/WindowAccessible.h"
 #include "ui/platform/PictureButton.h"
 #include "ui/platform/QtPixels.h"
 #include "ui/platform/RadioTabStop.h"
@@ -232,17 +232,17 @@ void TfrmTarvell::BuildEntryPanel()
 QList<QWidget*> TfrmTarvell::TabOrder() const
 {
     return {editInicio,
-                                editFim,
-                                btnAdicionar,
-                                btnLimpar,
-                                BitBtn1,
-                                GridHoras,
-                                rbMinutos,
-                                rbCentesimal,
-                                editIniNot,
-                                editFimNot,
-                                cbPeso,
-                                editPeso};
+            editFim,
+            btnAdicionar,
+            btnLimpar,
+            BitBtn1,
+            GridHoras,
+            rbMinutos,
+            rbCentesimal,
+            editIniNot,
+            editFimNot,
+            cbPeso,
+            editPeso};
 }
 
 void TfrmTarvell::SetTabOrder()

@@ -126,7 +126,8 @@ private:
     EntryTexts EntryFieldTexts() const;
     bool HistoryKeysBelongToFocus() const;
     void CheckFocusedNightField() const;
-    void FinishHistoryStep(const std::optional<HistoryOutcome>& outcome, const EntryTexts& before, bool undone);
+    void
+    FinishHistoryStep(const std::optional<HistoryOutcome>& outcome, const EntryTexts& before, bool undone);
     // Tells a screen reader the results after an act, through `hearer`, the
     // control that has or gets the focus (none: only the lasting descriptions
     // of the start field and the table follow the results). A settings act

@@ -9,10 +9,10 @@
 #include "table/TableExport.h"
 #include "table/TableLayout.h"
 #include "table/TableOperations.h"
+#include "ui/accessibility/FocusAnnouncer.h"
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/clockfield/FocusControl.h"
 #include "ui/grid/CellPainter.h"
-#include "ui/accessibility/FocusAnnouncer.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/window/SpokenResults.h"
 #include "ui/window/WindowDesign.h"
@@ -90,8 +90,8 @@ QString TfrmTarvell::CurrentSummary()
 {
     const QString summary = ResultsSummary(table_, passFailure_);
     for (QWidget* control : TabOrder()) {
-        announcer_->setDescription(
-            control, control == GridHoras ? summary + QLatin1Char(' ') + TableKeys() : summary);
+        announcer_->setDescription(control,
+                                   control == GridHoras ? summary + QLatin1Char(' ') + TableKeys() : summary);
     }
     GridHoras->setAccessibleName(TableName(table_));
     return summary;
@@ -114,7 +114,10 @@ void TfrmTarvell::TellFailure(const QString& happened)
     const QString summary = CurrentSummary();
     toldSummary_ = summary;
     if (QWidget* hearer = QApplication::focusWidget(); hearer != nullptr && hearer->window() == this) {
-        announcer_->announceOnReturn(hearer, Joined(happened, summary));
+        announcer_->announceOnReturn(hearer,
+                                     Joined(happened, summary),
+                                     hearer == GridHoras ? FocusAnnouncer::Return::Notified
+                                                         : FocusAnnouncer::Return::Described);
     }
 }
 
