@@ -1,5 +1,7 @@
 #include "ui/accessibility/TextFieldAccessible.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace tarvell::ui {
@@ -51,7 +53,9 @@ QString TextFieldAccessible::attributes(int offset, int* startOffset, int* endOf
     const bool inside = offset >= 0 && offset <= length;
     *startOffset = inside ? 0 : -1;
     *endOffset = inside ? length : -1;
-    return {};
+    return inside ? QStringLiteral("language:%1;")
+                        .arg(QLocale().name().replace(QLatin1Char('_'), QLatin1Char('-')))
+                  : QString();
 }
 
 // A field has one selection: a new one takes its place.

@@ -15,7 +15,9 @@ namespace tarvell::ui {
 // Qt 6.4's own line edit reports its text's attributes as an empty run at
 // each offset, and Orca 43, which builds the line it speaks from the runs,
 // then drops the last character ("00:0", "142"): here the attributes are one
-// run over the whole text. A Qt whose line edit reports whole runs makes that
+// run over the whole text. The run tells the text's language, the
+// application's default locale, for a screen reader that picks its voice by
+// it. A Qt whose line edit reports whole runs makes that
 // override (attributes) unneeded; the rest stays, as the clock field is no
 // line edit.
 class TextFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {

@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QShortcut>
 
@@ -96,6 +97,9 @@ BevelLine* MakeBevel(QWidget* parent, const char* name, const QRect& geometry)
 TfrmTarvell::TfrmTarvell(QWidget* parent) : QWidget(parent)
 {
     frmTarvell = this;
+    // Every text of the window is Brazilian Portuguese, whatever language the
+    // session speaks; assistive technology reads the language from here.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     InstallAccessibleFor<TfrmTarvell, WindowAccessible>();
     KeepReturnsFromDialogsQuiet();
     setObjectName(QStringLiteral("frmTarvell"));

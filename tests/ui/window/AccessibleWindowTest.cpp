@@ -366,7 +366,8 @@ void AccessibleWindowTest::weightFieldReadsItsWholeText()
     for (int offset = 0; offset <= 4; ++offset) {
         int start = -2;
         int end = -2;
-        text->attributes(offset, &start, &end);
+        // In Brazilian Portuguese, whatever the session's language.
+        QCOMPARE(text->attributes(offset, &start, &end), QStringLiteral("language:pt-BR;"));
         QCOMPARE(std::pair(start, end), std::pair(0, 4));
     }
     h.FocusAndType(h.Window().editPeso, QStringLiteral("9"));
