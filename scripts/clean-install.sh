@@ -203,6 +203,7 @@ purge_and_compare
 echo "--- apt-get install ./$(basename "$deb") (with its recommends)"
 logged "$work/install.log" chroot "$system" /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb_inside"
 grep -E '^[0-9]+ upgraded, [0-9]+ newly installed' "$work/install.log"
+# shellcheck disable=SC2016 # dpkg-query's format, not the shell's
 in_system dpkg-query -W -f='${Package} ${Version} ${Status}\n' tarvell qt6-wayland | tee "$work/installed.txt"
 if [[ $(grep -c 'install ok installed' "$work/installed.txt") -ne 2 ]]; then
     echo "the package and its recommended qt6-wayland are not both installed" >&2

@@ -19,20 +19,22 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy
     desktop-file-utils appstream
-    # The real program on a display of its own (scripts/lib/desktop-session.sh):
+    # The lint step over every shell and Python script.
+    shellcheck flake8
+    # The real program on a display of its own (tests/e2e/desktop-session.sh):
     # the desktop roads, the start-up benchmark and the screenshot.
     xvfb openbox x11-utils dbus-daemon xdotool imagemagick xclip
     at-spi2-core python3-pyatspi
-    # The same roads on Wayland (scripts/lib/wayland-session.sh): the sway
+    # The same roads on Wayland (tests/e2e/wayland-session.sh): the sway
     # compositor on its headless backend, the program's Wayland platform
     # plugin, keys through wtype, screenshots through grim, the clipboard read
     # back through wl-paste. The pointer is spoken over the Wayland socket by
-    # tests/desktop/wayland_pointer.py, as no Debian package offers one.
+    # tests/e2e/wayland_pointer.py, as no Debian package offers one.
     sway qt6-wayland wtype grim wl-clipboard
-    # The copy and the paste against the real spreadsheet (tests/desktop/calc.sh):
+    # The copy and the paste against the real spreadsheet (tests/e2e/test_calc.py):
     # Calc itself, and its UNO bridge for the system python to read its cells.
     libreoffice-calc python3-uno
-    # The screen-reader roads (tests/screenreader/): the screen reader Debian
+    # The screen-reader roads (tests/e2e/test_screenreader.py): the screen reader Debian
     # ships, speaking through speech-dispatcher with espeak-ng, and the
     # locale sources for pt_BR.UTF-8, the user's language, which the roads
     # generate when the machine lacks it.

@@ -13,9 +13,9 @@ source "$root/scripts/preset.sh"
 configure_preset release
 cmake --build --preset release -j "$(nproc)"
 
-# shellcheck source=scripts/lib/desktop-session.sh
-source "$root/scripts/lib/desktop-session.sh"
+# shellcheck source=tests/e2e/desktop-session.sh
+source "$root/tests/e2e/desktop-session.sh"
 trap desktop_session_stop EXIT
 desktop_session_start --window-manager --accessibility
-desktop_session_track /usr/bin/python3 "$root/tests/desktop/readme_screenshot.py" "$build/ui/Tarvell" "$output"
+desktop_session_track /usr/bin/python3 "$root/tests/e2e/readme_screenshot.py" "$build/ui/Tarvell" "$output"
 wait "$desktop_session_pid"

@@ -18,8 +18,8 @@ source "$root/scripts/preset.sh"
 configure_preset bench
 cmake --build "$build" --target Tarvell tarvell_bare_window -j "$(nproc)"
 
-# shellcheck source=scripts/lib/desktop-session.sh
-source "$root/scripts/lib/desktop-session.sh"
+# shellcheck source=tests/e2e/desktop-session.sh
+source "$root/tests/e2e/desktop-session.sh"
 trap desktop_session_stop EXIT
 desktop_session_start --no-window-manager
 /usr/bin/python3 "$here/measure_startup.py" "$build/ui/Tarvell" "$build/bench/startup/tarvell_bare_window" "$@"

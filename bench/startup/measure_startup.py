@@ -28,7 +28,7 @@ Callgrind dumps its count when the probe reports the paint, so what follows
 the bare window, in instructions/ (NAME.callgrind.1 up to the first paint),
 for callgrind_annotate.
 
-Needs DISPLAY (scripts/lib/desktop-session.sh sets one up).
+Needs DISPLAY (tests/e2e/desktop-session.sh sets one up).
 """
 
 import os

@@ -6,5 +6,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 "$root/scripts/test-steps/release.sh"
-build="$root/build/release"
-exec "$root/tests/desktop/run-wayland.sh" "$build/ui/Tarvell" "$build/desktop-wayland"
+cd "$root"
+exec ctest --preset release -L wayland

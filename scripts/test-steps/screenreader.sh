@@ -5,5 +5,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 "$root/scripts/test-steps/release.sh"
-build="$root/build/release"
-exec "$root/tests/screenreader/run.sh" "$build/ui/Tarvell" "$build/screenreader"
+cd "$root"
+exec ctest --preset release -L screenreader

@@ -222,6 +222,7 @@ HANDLE = (56, 32, 16)
 FLOOR_LIGHT = (176, 176, 176)
 FLOOR_DARK = (104, 104, 104)
 
+
 def exit_sign_art():
     """The exit sign as one character a pixel, built from its parts back to front."""
     art = [["."] * 32 for _ in range(32)]
@@ -535,8 +536,7 @@ def icon_svg():
         '      <stop offset="1" stop-color="%s"/>' % _svg_colour(FACE_DARK),
         '    </linearGradient>',
         '  </defs>',
-        '  <circle cx="%.2f" cy="%.2f" r="%.2f" fill="%s"/>' % (cx, cy, FACE_RADIUS - RIM_WIDTH / 2,
-                                                              _svg_colour(FACE_RIM)),
+        '  <circle cx="%.2f" cy="%.2f" r="%.2f" fill="%s"/>' % (cx, cy, FACE_RADIUS - RIM_WIDTH / 2, _svg_colour(FACE_RIM)),
         '  <circle cx="%.2f" cy="%.2f" r="%.2f" fill="url(#face)"/>' % (cx, cy, FACE_RADIUS - RIM_WIDTH),
         '  <circle cx="%.2f" cy="%.2f" r="%.2f" fill="none" stroke="%s" stroke-width="%.2f"/>' % (
             cx, cy, FACE_RADIUS - RIM_WIDTH / 2, _svg_colour(FACE_RIM), RIM_WIDTH),

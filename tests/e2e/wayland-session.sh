@@ -20,7 +20,7 @@
 # uses. Callers should `trap desktop_session_stop EXIT`.
 
 wayland_session_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=scripts/lib/desktop-session.sh
+# shellcheck source=tests/e2e/desktop-session.sh
 source "$wayland_session_lib/desktop-session.sh"
 
 wayland_session_user=tarvell-desktop

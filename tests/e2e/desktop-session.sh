@@ -128,9 +128,11 @@ desktop_session_stop() {
     return "$status"
 }
 
-# The pids of the processes still alive in session $1.
+# The pids of the processes still alive in session $1. A zombie has ended:
+# a session left running by run.sh --start is no child of the shell that
+# ends it, and its processes wait for init to reap them.
 desktop_session_members() {
-    ps -eo pid=,sid= | awk -v sid="$1" '$2 == sid { print $1 }'
+    ps -eo pid=,sid=,stat= | awk -v sid="$1" '$2 == sid && $3 !~ /^Z/ { print $1 }'
 }
 
 # Ends every process of session $1: TERM, and KILL for what is left after 3 s.

@@ -6,10 +6,10 @@ xdotool), on Wayland a virtual keyboard (wtype) and a virtual pointer
 (wayland_pointer.py). The window is read back the way a screen reader reads
 it, over AT-SPI: field texts and selections, the focused control, the table's
 cells and the message boxes. Nothing here looks inside the program. Used by
-the desktop roads and by scripts/screenshot.sh; needs a D-Bus session with
-accessibility on and either DISPLAY with a window manager
-(scripts/lib/desktop-session.sh) or WAYLAND_DISPLAY of a sway compositor
-(scripts/lib/wayland-session.sh).
+the road suites (test_*.py) and by scripts/screenshot.sh; needs a D-Bus
+session with accessibility on and either DISPLAY with a window manager
+(desktop-session.sh) or WAYLAND_DISPLAY of a sway compositor
+(wayland-session.sh).
 """
 
 import json
@@ -17,7 +17,6 @@ import os
 import subprocess
 import tempfile
 import time
-import traceback
 
 import gi
 
@@ -118,9 +117,9 @@ _wayland_pointer = None
 
 def wayland_pointer():
     """The run's one virtual pointer, made at the first click."""
-    global _wayland_pointer  # noqa: PLW0603 - one pointer for the whole process, like one mouse
+    global _wayland_pointer  # one pointer for the whole process, like one mouse
     if _wayland_pointer is None:
-        from wayland_pointer import VirtualPointer  # noqa: PLC0415 - only on Wayland
+        from wayland_pointer import VirtualPointer  # only on Wayland
 
         layout = swaymsg("-t", "get_tree")["rect"]
         _wayland_pointer = VirtualPointer(layout["width"], layout["height"])
@@ -162,38 +161,6 @@ def screenshot_of_road(directory, name):
     path = os.path.join(directory, f"{name}.png")
     screenshot(path)
     return path
-
-
-def report_road(label, directory, screenshot_name, road, details=lambda: ""):
-    """Runs road() and prints "passed LABEL (N s)", or "FAILED LABEL: why" with
-    details() and a screenshot of the screen as the failure left it; whether
-    it passed. A failure that is not a DriveFailure also gets its traceback."""
-    started = time.monotonic()
-    try:
-        road()
-    except Exception as failure:  # noqa: BLE001 - every failure of a road is reported the same way
-        if not isinstance(failure, DriveFailure):
-            traceback.print_exc()
-        path = screenshot_of_road(directory, screenshot_name)
-        print(f"FAILED {label}: {failure}{details()}\n       screenshot: {path}", flush=True)
-        return False
-    print(f"passed {label} ({time.monotonic() - started:.1f} s)", flush=True)
-    return True
-
-
-def clear_screenshots(directory, prefix):
-    """Makes `directory` and takes out the screenshots an earlier run left there."""
-    os.makedirs(directory, exist_ok=True)
-    for old in os.listdir(directory):
-        if old.startswith(prefix) and old.endswith(".png"):
-            os.remove(os.path.join(directory, old))
-
-
-def print_tally(results):
-    """Prints how many roads passed and failed; the exit status for them."""
-    passed = sum(results)
-    print(f"{passed} passed, {len(results) - passed} failed")
-    return 0 if all(results) else 1
 
 
 def clipboard(target=None):

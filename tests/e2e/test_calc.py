@@ -1,9 +1,8 @@
-#!/usr/bin/python3
 """The program and LibreOffice Calc on one X display, both ways.
 
-    calc_roads.py PROGRAM SCREENSHOT_DIR [LOCALE...]
+    tests/e2e/run.sh calc PROGRAM [SCREENSHOT_DIR] [LOCALE...]
 
-For each Calc locale (default pt-BR and en-US), in a Calc with a profile of
+For each Calc locale (a road each: pt-BR and en-US), in a Calc with a profile of
 its own: the program's copy (Ctrl+Shift+C) goes into Calc by a plain Ctrl+V,
 in both display modes, Calc's "Import Options" accepted as it stands; the
 cells are read back over UNO and must be numbers with the program's values,
@@ -11,23 +10,24 @@ whose sums Calc computes equal to the totals row. Then blocks of time cells
 copied in Calc (two columns, and four as on a punch card) are pasted into
 the program, whose table is read back over AT-SPI.
 
-Needs what tests/desktop/calc.sh sets up: DISPLAY with a window manager and
-an accessibility-enabled D-Bus session; soffice and the python3-uno bridge.
+Needs what run.sh's calc suite sets up: DISPLAY with a window manager and an
+accessibility-enabled D-Bus session; every soffice started goes with the
+session. Needs soffice and the python3-uno bridge.
 """
 
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
-import uno  # noqa: E402 - from python3-uno, for the system python
-from com.sun.star.connection import NoConnectException  # noqa: E402
-from com.sun.star.lang import Locale  # noqa: E402
-from com.sun.star.util.NumberFormat import TIME  # noqa: E402
+import uno  # from python3-uno, for the system python
+from com.sun.star.connection import NoConnectException
+from com.sun.star.lang import Locale
+from com.sun.star.util.NumberFormat import TIME
 
-from window_driver import DriveFailure, RunningProgram, click_at, clipboard, press, print_tally, report_road, wait_for
+from road_case import RoadCase
+from window_driver import DriveFailure, RunningProgram, click_at, clipboard, press, wait_for
 
 CALC_START_SECONDS = 60.0
 HEADER = ["Inicio", "Fim", "Diurno", "Noturno", "Total"]
@@ -198,7 +198,7 @@ class Calc:
         try:
             self.document.close(True)
             self.desktop.terminate()
-        except Exception:  # noqa: BLE001 - the bridge goes down with soffice
+        except Exception:  # the bridge goes down with soffice
             pass
         try:
             self.process.wait(timeout=20)
@@ -337,33 +337,28 @@ def copy_from_calc(program_path, calc):
         program.kill()
 
 
-def run_locale(locale, program_path, screenshot_dir):
-    calc = None
+class CalcRoads(RoadCase):
+    """A road for each Calc locale, in a Calc of its own."""
 
-    def road():
-        nonlocal calc
-        started = time.monotonic()
-        calc = Calc(locale)
-        print(f"Calc {locale} up after {time.monotonic() - started:.1f} s", flush=True)
-        copy_into_calc(program_path, calc)
-        copy_from_calc(program_path, calc)
+    def test_pt_BR(self):
+        self.run_locale("pt-BR")
 
-    try:
-        return report_road(f"Calc road {locale}", screenshot_dir, f"calc-{locale}", road)
-    finally:
-        if calc is not None:
-            calc.close()
+    def test_en_US(self):
+        self.run_locale("en-US")
 
+    def run_locale(self, locale):
+        calc = None
 
-def main(arguments):
-    if len(arguments) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    program_path, screenshot_dir = arguments[0], arguments[1]
-    locales = arguments[2:] or ["pt-BR", "en-US"]
-    os.makedirs(screenshot_dir, exist_ok=True)
-    return print_tally([run_locale(locale, program_path, screenshot_dir) for locale in locales])
+        def drive():
+            nonlocal calc
+            started = time.monotonic()
+            calc = Calc(locale)
+            print(f"Calc {locale} up after {time.monotonic() - started:.1f} s", flush=True)
+            copy_into_calc(self.program_path, calc)
+            copy_from_calc(self.program_path, calc)
 
-
-if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+        try:
+            self.drive(f"Calc road {locale}", f"calc-{locale}", drive)
+        finally:
+            if calc is not None:
+                calc.close()
