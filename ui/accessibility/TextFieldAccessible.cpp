@@ -1,6 +1,7 @@
 #include "ui/accessibility/TextFieldAccessible.h"
 
 #include <QLocale>
+#include <QWidget>
 
 #include <algorithm>
 

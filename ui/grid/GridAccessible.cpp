@@ -48,7 +48,7 @@ public:
         if (type != QAccessible::Name || !isValid()) {
             return {};
         }
-        const QString shown = CellText(*grid_, col_, tableRow_);
+        QString shown = CellText(*grid_, col_, tableRow_);
         if (!isTotalsRow()) {
             return shown;
         }

@@ -75,7 +75,7 @@ QString SpokenCentesimalMode(qint64 hours, const QString& hundredths)
 QString SpokenDuration(const std::string& shown)
 {
     static const QRegularExpression kDuration(QStringLiteral("^(-?)(\\d+)([:.])(-?)(\\d\\d)$"));
-    const QString text = Text(shown);
+    QString text = Text(shown);
     const QRegularExpressionMatch match = kDuration.match(text);
     bool hoursRead = false;
     const qint64 hours = match.hasMatch() ? match.captured(2).toLongLong(&hoursRead) : 0;

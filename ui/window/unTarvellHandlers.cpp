@@ -88,7 +88,7 @@ QString TfrmTarvell::FailureReason(const std::exception& error) const
 // panels or the window there).
 QString TfrmTarvell::CurrentSummary()
 {
-    const QString summary = ResultsSummary(table_, passFailure_);
+    QString summary = ResultsSummary(table_, passFailure_);
     for (QWidget* control : TabOrder()) {
         announcer_->setDescription(control,
                                    control == GridHoras ? summary + QLatin1Char(' ') + TableKeys() : summary);

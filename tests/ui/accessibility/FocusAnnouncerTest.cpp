@@ -45,7 +45,7 @@ struct AnnouncerWindow {
     AnnouncerWindow(const AnnouncerWindow&) = delete;
     AnnouncerWindow& operator=(const AnnouncerWindow&) = delete;
 
-    QStringList Heard()
+    QStringList heard()
     {
         QCoreApplication::processEvents();
         return spoken;
@@ -77,13 +77,13 @@ void FocusAnnouncerTest::toAControlTheFocusComesToItIsItsDescriptionOnce()
     w.announcer->setDescription(b, QStringLiteral("lasting"));
     w.announcer->announce(b, QStringLiteral("news"));
     QCOMPARE(b->accessibleDescription(), QStringLiteral("news"));
-    QCOMPARE(w.Heard(), QStringList());
+    QCOMPARE(w.heard(), QStringList());
     b->setFocus(Qt::TabFocusReason);
     QCOMPARE(b->accessibleDescription(), QStringLiteral("news"));
     w.fields[2]->setFocus(Qt::TabFocusReason);
     b->setFocus(Qt::TabFocusReason);
     QCOMPARE(b->accessibleDescription(), QStringLiteral("lasting"));
-    QCOMPARE(w.Heard(), QStringList());
+    QCOMPARE(w.heard(), QStringList());
 }
 
 void FocusAnnouncerTest::toTheFocusedControlItIsNotifiedAndDescribed()
@@ -93,7 +93,7 @@ void FocusAnnouncerTest::toTheFocusedControlItIsNotifiedAndDescribed()
     w.announcer->announce(a, QStringLiteral("now"));
     // Notified once the act is over, not in the middle of it.
     QCOMPARE(w.spoken, QStringList());
-    QCOMPARE(w.Heard(), QStringList{QStringLiteral("now")});
+    QCOMPARE(w.heard(), QStringList{QStringLiteral("now")});
     QCOMPARE(a->accessibleDescription(), QStringLiteral("now"));
     w.fields[1]->setFocus(Qt::TabFocusReason);
     a->setFocus(Qt::TabFocusReason);
@@ -113,7 +113,7 @@ void FocusAnnouncerTest::aLastingDescriptionWaitsForTheFocusToComeBack()
     c->setFocus(Qt::TabFocusReason);
     a->setFocus(Qt::TabFocusReason);
     QCOMPARE(a->accessibleDescription(), QStringLiteral("later"));
-    QCOMPARE(w.Heard(), QStringList());
+    QCOMPARE(w.heard(), QStringList());
 }
 
 // A message box is about to take the focus: the announcement is read when
@@ -129,7 +129,7 @@ void FocusAnnouncerTest::onReturnItWaitsForTheFocusToLeaveAndComeBack()
     QCOMPARE(a->accessibleDescription(), QStringLiteral("failed"));
     a->setFocus(Qt::ActiveWindowFocusReason);
     QCOMPARE(a->accessibleDescription(), QStringLiteral("failed"));
-    QCOMPARE(w.Heard(), QStringList());
+    QCOMPARE(w.heard(), QStringList());
     w.fields[1]->setFocus(Qt::TabFocusReason);
     a->setFocus(Qt::TabFocusReason);
     QCOMPARE(a->accessibleDescription(), QStringLiteral("lasting"));
@@ -140,14 +140,14 @@ void FocusAnnouncerTest::onReturnItCanBeNotifiedToo()
     AnnouncerWindow w;
     QLineEdit* a = w.fields[0];
     w.announcer->announceOnReturn(a, QStringLiteral("picked"), FocusAnnouncer::Return::Notified);
-    QCOMPARE(w.Heard(), QStringList());
+    QCOMPARE(w.heard(), QStringList());
     w.fields[1]->setFocus(Qt::OtherFocusReason);
-    QCOMPARE(w.Heard(), QStringList());
+    QCOMPARE(w.heard(), QStringList());
     a->setFocus(Qt::ActiveWindowFocusReason);
-    QCOMPARE(w.Heard(), QStringList{QStringLiteral("picked")});
+    QCOMPARE(w.heard(), QStringList{QStringLiteral("picked")});
     w.fields[1]->setFocus(Qt::TabFocusReason);
     a->setFocus(Qt::TabFocusReason);
-    QCOMPARE(w.Heard(), QStringList{QStringLiteral("picked")});
+    QCOMPARE(w.heard(), QStringList{QStringLiteral("picked")});
 }
 
 QTEST_MAIN(FocusAnnouncerTest)

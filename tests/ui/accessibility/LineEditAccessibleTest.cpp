@@ -36,20 +36,20 @@ bool SelectionNoticeKeptBack(QLineEdit* edit)
 // Asks, while the line edit's focus comes in, whether its notices are kept back.
 class FocusInProbe : public QObject {
 public:
-    explicit FocusInProbe(QLineEdit* edit) : edit_(edit) { edit->installEventFilter(this); }
+    explicit FocusInProbe(QLineEdit* edit) : probed(edit) { edit->installEventFilter(this); }
     bool keptBackOnArrival = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == edit_ && event->type() == QEvent::FocusIn) {
-            keptBackOnArrival = SelectionNoticeKeptBack(edit_);
+        if (watched == probed && event->type() == QEvent::FocusIn) {
+            keptBackOnArrival = SelectionNoticeKeptBack(probed);
         }
         return false;
     }
 
 private:
-    QLineEdit* edit_;
+    QLineEdit* probed;
 };
 
 } // namespace

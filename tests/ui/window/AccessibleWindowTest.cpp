@@ -580,7 +580,7 @@ void AccessibleWindowTest::everyShownDurationReadsBackFromItsWords()
 {
     static const QRegularExpression kWords(
         QStringLiteral("^(menos )?(?:(\\d+)(?:,(\\d\\d))? horas?)?(?: e )?(?:(\\d+) minutos?)?$"));
-    for (std::int64_t minutes = -7 * 1440; minutes <= 7 * 1440; ++minutes) {
+    for (std::int64_t minutes = std::int64_t{-7} * 1440; minutes <= std::int64_t{7} * 1440; ++minutes) {
         for (const tarvell::DisplayMode mode :
              {tarvell::DisplayMode::Minutes, tarvell::DisplayMode::Centesimal}) {
             const std::string shown = tarvell::FormatDuration(minutes, mode);
