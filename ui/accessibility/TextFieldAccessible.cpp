@@ -54,9 +54,11 @@ QString TextFieldAccessible::attributes(int offset, int* startOffset, int* endOf
     const bool inside = offset >= 0 && offset <= length;
     *startOffset = inside ? 0 : -1;
     *endOffset = inside ? length : -1;
-    return inside ? QStringLiteral("language:%1;")
-                        .arg(QLocale().name().replace(QLatin1Char('_'), QLatin1Char('-')))
-                  : QString();
+    const QLocale locale;
+    if (!inside || locale.language() == QLocale::C) {
+        return {};
+    }
+    return QStringLiteral("language:%1;").arg(locale.name().replace(QLatin1Char('_'), QLatin1Char('-')));
 }
 
 // A field has one selection: a new one takes its place.
