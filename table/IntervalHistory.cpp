@@ -192,9 +192,20 @@ std::optional<HistoryOutcome> IntervalHistory::Redo(IntervalTable& table)
     return Reapply(undo_.back(), table);
 }
 
-HistoryOutcome IntervalHistory::Revert(const Step& step, IntervalTable& table)
+HistoryOutcome IntervalHistory::OutcomeOf(const Step& step)
 {
     HistoryOutcome outcome;
+    outcome.kind = step.kind;
+    outcome.intervalCount = step.kind == Kind::Paste ? step.pasted.size() : step.intervals.size();
+    if (step.kind == Kind::Add || step.kind == Kind::Pick) {
+        outcome.interval = step.intervals.front();
+    }
+    return outcome;
+}
+
+HistoryOutcome IntervalHistory::Revert(const Step& step, IntervalTable& table)
+{
+    HistoryOutcome outcome = OutcomeOf(step);
     if (step.kind != Kind::Paste) {
         outcome.entry = step.entryBefore;
     }
@@ -223,7 +234,7 @@ HistoryOutcome IntervalHistory::Revert(const Step& step, IntervalTable& table)
 
 HistoryOutcome IntervalHistory::Reapply(const Step& step, IntervalTable& table)
 {
-    HistoryOutcome outcome;
+    HistoryOutcome outcome = OutcomeOf(step);
     switch (step.kind) {
     case Kind::Add:
         InsertInterval(table, step.intervals.front().start, step.intervals.front().end);

@@ -18,8 +18,16 @@ struct EntryTexts {
     friend bool operator==(const EntryTexts&, const EntryTexts&) = default;
 };
 
+// The kinds of change the history keeps.
+enum class HistoryStepKind { Add, Pick, Clear, Paste };
+
 // What an undo or a redo did, for the window to finish the act.
 struct HistoryOutcome {
+    // The change undone or redone: its kind, how many intervals it had added
+    // or removed, and the one interval of an Add or a pick.
+    HistoryStepKind kind = HistoryStepKind::Add;
+    std::size_t intervalCount = 0;
+    std::optional<Interval> interval;
     // The table now wants a pass; false after a redone Clear, which leaves the
     // table blank the way Clear does.
     bool recalculate = true;
@@ -65,7 +73,7 @@ public:
     std::optional<HistoryOutcome> Redo(IntervalTable& table);
 
 private:
-    enum class Kind { Add, Pick, Clear, Paste };
+    using Kind = HistoryStepKind;
 
     struct Step {
         Kind kind = Kind::Add;
@@ -78,6 +86,7 @@ private:
     };
 
     void Record(Step step);
+    static HistoryOutcome OutcomeOf(const Step& step);
     static HistoryOutcome Revert(const Step& step, IntervalTable& table);
     static HistoryOutcome Reapply(const Step& step, IntervalTable& table);
 

@@ -15,6 +15,7 @@ import collections
 import os
 import re
 import subprocess
+import tempfile
 import time
 
 from road_case import RoadCase, road
@@ -36,6 +37,10 @@ QUIET_SECONDS = 0.8
 IDLE_SECONDS = 0.3
 
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\[?\{.*\}\]?\s*$")
+# Orca writes a message of several lines as it is: the first line opens with
+# SPEECH_START, and the message runs on until a line closes with SPEECH_END.
+SPEECH_START = re.compile(r"SPEECH OUTPUT: '(.*)$")
+SPEECH_END = re.compile(r"^(.*)'\s*\[?\{.*\}\]?\s*$")
 KEY_NOT_CLAIMED = re.compile(r'^QSpiApplication::keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply"')
 # When one key times out, Qt hands every key still waiting to the program at
 # once; the screen reader's late answers for those keys then find Qt's queue
@@ -55,8 +60,13 @@ NIGHT_END_FIELD = ["Fim do período noturno texto.", "05:00 selecionado."]
 WEIGHT_CHECK_BOX = ["Peso noturno caixa de seleção selecionada."]
 WEIGHT_FIELD = ["Número do peso noturno texto.", "1428 selecionado."]
 EMPTY = "Tabela vazia."
-EVENING = "1 intervalo; totais: diurno 02:00, noturno 01:43, total 03:43."
-MORNING_EVENING = "2 intervalos; totais: diurno 06:00, noturno 01:43, total 07:43."
+EVENING = "1 intervalo; totais: diurno 2 horas, noturno 1 hora e 43 minutos, total 3 horas e 43 minutos."
+MORNING_EVENING = "2 intervalos; totais: diurno 6 horas, noturno 1 hora e 43 minutos, total 7 horas e 43 minutos."
+MORNING = "1 intervalo; totais: diurno 4 horas, noturno 0 minutos, total 4 horas."
+WORKDAY_MINUTES = "1 intervalo; totais: diurno 9 horas e 43 minutos, noturno 0 minutos, total 9 horas e 43 minutos."
+WORKDAY_CENTESIMAL = "1 intervalo; totais: diurno 9,72 horas, noturno 0 horas, total 9,72 horas."
+CENTESIMAL_WEIGHTED = "1 intervalo; totais: diurno 2 horas, noturno 1,72 hora, total 3,72 horas."
+CENTESIMAL_UNWEIGHTED = "1 intervalo; totais: diurno 2 horas, noturno 1,50 hora, total 3,50 horas."
 EVENING_ROW = ["20:00.", "23:30.", "02:00.", "01:43.", "03:43."]
 MORNING_ROW = ["08:00.", "12:00.", "04:00.", "00:00.", "04:00."]
 SELECTION_DELETED = "Seleção apagada."
@@ -67,6 +77,32 @@ REPORT_LINES = (
     "03/12/2026 Qua 07:58 12:01 13:02\n"
 )
 
+WEIGHT_EMPTY = "o Número do peso noturno está vazio."
+WEIGHT_ERROR = ["alerta Tarvell.", "'' is not a valid integer value.", "OK botão de apertar."]
+
+
+def added(start, end):
+    """What Orca says of an Add of start..end (digits as typed), before the results."""
+    return f"Intervalo de {start[:2]}:{start[2:]} a {end[:2]}:{end[2:]} adicionado. "
+
+
+def not_computed(count):
+    """The results after a failed pass over `count` intervals."""
+    return f"{count} intervalos; totais não calculados: {WEIGHT_EMPTY}"
+
+
+def orca_key(key):
+    """Orca's own modifier (Insert) with `key`."""
+    subprocess.run(["xdotool", "keydown", "Insert", "key", key, "keyup", "Insert"], check=True)
+
+
+def heard_as(text):
+    """What espeak-ng's pt-BR voice makes of `text`, in its phoneme mnemonics."""
+    spoken = subprocess.run(
+        ["espeak-ng", "-q", "-v", "pt-br", "-x", text], check=True, capture_output=True, text=True
+    )
+    return spoken.stdout
+
 
 class SpeechLog:
     """What Orca has spoken, read from its debug log as it grows."""
@@ -75,6 +111,7 @@ class SpeechLog:
         self.path = path
         self._offset = 0
         self._partial = ""
+        self._running = None  # the lines so far of a message still open
         self.spoken = []
         self._mark = 0
         self._last_heard = time.monotonic()
@@ -93,10 +130,29 @@ class SpeechLog:
         lines = (self._partial + data.decode("utf-8", "replace")).split("\n")
         self._partial = lines.pop()
         for line in lines:
-            found = SPEECH_LINE.search(line)
-            if found:
-                self.spoken.append(found.group(1).rstrip())
-                self._last_heard = time.monotonic()
+            self._take(line)
+
+    def _take(self, line):
+        if self._running is not None:
+            closed = SPEECH_END.match(line)
+            if closed is None:
+                self._running.append(line)
+                return
+            self._running.append(closed.group(1))
+            self._heard("\n".join(self._running))
+            self._running = None
+            return
+        found = SPEECH_LINE.search(line)
+        if found:
+            self._heard(found.group(1))
+            return
+        opened = SPEECH_START.search(line)
+        if opened:
+            self._running = [opened.group(1)]
+
+    def _heard(self, utterance):
+        self.spoken.append(utterance.rstrip())
+        self._last_heard = time.monotonic()
 
     def since_mark(self):
         self._read()
@@ -192,7 +248,7 @@ class Road:
         self.keys("Return")
         self.hear("on Enter from the end field", ADD_BUTTON)
         self.keys("Return")
-        self.hear("after the Add", START_FIELD + [summary])
+        self.hear("after the Add", START_FIELD + [added(start, end) + summary])
 
     def type_over_selection(self, text, what):
         """Types into a field whose text is selected, as a listener would: the
@@ -255,12 +311,12 @@ class ScreenReaderRoads(RoadCase):
         r.keys("KP_Up")
         r.hear("reading the current line", ["20:00 00:00 Adicionar Limpar Fechar"])
         r.keys("Return")
-        r.hear("on Enter from the start field", END_FIELD)
+        r.hear("on Enter from the start field", END_FIELD + [EMPTY])
         r.type_over_selection("2330", "in the end field")
         r.keys("Return")
         r.hear("on Enter from the end field", ADD_BUTTON)
         r.keys("Return")
-        r.hear("after the Add", ["enter"] + START_FIELD + [EVENING])
+        r.hear("after the Add", ["enter"] + START_FIELD + [added("2000", "2330") + EVENING])
 
     @road
     def test_tab_round(self, r):
@@ -297,7 +353,7 @@ class ScreenReaderRoads(RoadCase):
         r.hear("the warning", ["alerta Tarvell.", "Horário inválido !", "OK botão de apertar."])
         r.keys("Return")
         r.hear("back in the start field", ["Início texto.", "80:30 selecionado.", EMPTY])
-        r.add_by_keys("0830", "1200", "1 intervalo; totais: diurno 03:30, noturno 00:00, total 03:30.")
+        r.add_by_keys("0830", "1200", "1 intervalo; totais: diurno 3 horas e 30 minutos, noturno 0 minutos, total 3 horas e 30 minutos.")
 
     @road
     def test_night_field_refused_and_put_back(self, r):
@@ -333,7 +389,7 @@ class ScreenReaderRoads(RoadCase):
         r.keys("KP_Enter")
         r.hear("on Where Am I", ["tabela.", "Total.", "célula de tabela.", "04:00.", "coluna 5 de 5 linha 1 de 3."])
         r.keys("End")
-        r.hear("on the totals row", ["Linha de totais.", "Total.", "06:00.", "01:43.", "07:43."])
+        r.hear("on the totals row", ["Linha de totais.", "Total.", "Diurno 06:00.", "Noturno 01:43.", "Total 07:43."])
         # Up picks the evening interval: it leaves the table for the fields.
         r.keys("Up")
         r.hear(
@@ -341,23 +397,31 @@ class ScreenReaderRoads(RoadCase):
             [
                 "Início texto.",
                 "20:00 selecionado.",
-                "Intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. "
-                "1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00.",
+                "Intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. " + MORNING,
             ],
         )
         r.keys("ctrl+z")
-        r.hear("after Ctrl+Z", [NOTICE + "Desfeito. " + MORNING_EVENING])
+        r.hear(
+            "after Ctrl+Z",
+            [NOTICE + "Desfeito: intervalo de 20:00 a 23:30 de volta à tabela. Início e Fim limpos. " + MORNING_EVENING],
+        )
         r.keys("ctrl+shift+z")
-        r.hear("after Ctrl+Shift+Z", [NOTICE + "Refeito. 1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00."])
+        r.hear(
+            "after Ctrl+Shift+Z",
+            [
+                NOTICE + "Refeito: intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. "
+                "Início volta a 20:00 e Fim a 23:30. " + MORNING
+            ],
+        )
         # Clear empties the fields first, then the table.
         r.keys("Tab", "Tab", "Tab")
         r.hear("on Tab to Clear", CLEAR_BUTTON)
         r.keys("Return")
-        r.hear("after the first Clear", START_FIELD + ["1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00."])
+        r.hear("after the first Clear", START_FIELD + ["Campos limpos. " + MORNING])
         r.keys("Tab", "Tab", "Tab")
         r.hear("on Tab to Clear", CLEAR_BUTTON)
         r.keys("Return")
-        r.hear("after the second Clear", START_FIELD + [EMPTY])
+        r.hear("after the second Clear", START_FIELD + ["Tabela limpa: 1 intervalo retirado. " + EMPTY])
 
     @road
     def test_settings_results(self, r):
@@ -365,27 +429,27 @@ class ScreenReaderRoads(RoadCase):
         r.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")
         r.hear("on Tab to the radio buttons", MINUTES_RADIO)
         r.keys("Right")
-        r.hear("choosing Centesimal", CENTESIMAL_RADIO + ["1 intervalo; totais: diurno 02.00, noturno 01.72, total 03.72."])
+        r.hear("choosing Centesimal", CENTESIMAL_RADIO + [CENTESIMAL_WEIGHTED])
         r.keys("Tab", "Tab", "Tab")
         r.hear("on Tab to the check box", WEIGHT_CHECK_BOX)
         r.keys("space")
-        r.hear("weighting off", ["não selecionada", NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
+        r.hear("weighting off", ["não selecionada", NOTICE + CENTESIMAL_UNWEIGHTED])
         r.keys("space")
-        r.hear("weighting on", ["selecionada", NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.72, total 03.72."])
+        r.hear("weighting on", ["selecionada", NOTICE + CENTESIMAL_WEIGHTED])
         r.keys("Tab")
         r.hear("on Tab to the weight", WEIGHT_FIELD)
         r.type("0")
-        r.hear("a new weight", [SELECTION_DELETED, NOTICE + "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
+        r.hear("a new weight", [SELECTION_DELETED, NOTICE + CENTESIMAL_UNWEIGHTED])
         # Where Am I reads the field with the results.
         r.keys("KP_Enter")
-        r.hear("on Where Am I", ["Número do peso noturno texto.", "0.", "1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50."])
+        r.hear("on Where Am I", ["Número do peso noturno texto.", "0.", CENTESIMAL_UNWEIGHTED])
         r.focus("text 'Número do peso noturno'")
 
     @road
     def test_typing_like_a_line_edit(self, r):
         """The clock field and the stock line edit of the weight, side by side."""
         r.keys("shift+Tab")
-        r.hear("on Shift+Tab to the weight", WEIGHT_FIELD)
+        r.hear("on Shift+Tab to the weight", WEIGHT_FIELD + [EMPTY])
         r.type_over_selection("1500", "in the weight")
         r.keys("KP_Up")
         r.hear("reading the weight's line", ["Período noturno 22:00 as 05:00 selecionada Peso noturno 1500"])
@@ -396,7 +460,7 @@ class ScreenReaderRoads(RoadCase):
         r.hear("reading the start field's line", ["15:00 00:00 Adicionar Limpar Fechar"])
         # End leaves the selection, Backspace takes the last digit: the same words in both.
         r.keys("shift+Tab")
-        r.hear("on Shift+Tab to the weight", ["Número do peso noturno texto.", "1500 selecionado."])
+        r.hear("on Shift+Tab to the weight", ["Número do peso noturno texto.", "1500 selecionado.", EMPTY])
         r.keys("End")
         r.hear_only("End in the weight", ["Texto não selecionado."])
         r.keys("BackSpace")
@@ -407,6 +471,129 @@ class ScreenReaderRoads(RoadCase):
         r.hear_only("End in the start field", ["Texto não selecionado."])
         r.keys("BackSpace")
         r.hear_only("Backspace in the start field", ["backspace", "0"])
+
+    # ---- The hard roads: a failed pass, undo and redo, Esc, the totals from
+    # anywhere, no noise, the window's title, durations that sound like them.
+
+    @road
+    def test_failed_pass_told(self, r):
+        r.add_by_keys("2000", "2330", EVENING)
+        r.add_by_keys("0800", "1200", MORNING_EVENING)
+        r.keys("shift+Tab")
+        r.hear("on Shift+Tab to the weight", WEIGHT_FIELD)
+        r.keys("BackSpace")
+        r.hear("emptying the weight", WEIGHT_ERROR)
+        # Back from the box: the field and why the totals are missing, nothing else.
+        r.keys("Return")
+        r.hear_only("back from the box", ["enter", "Número do peso noturno texto.", not_computed(2)])
+        r.keys("Tab")
+        r.hear("on Tab to the start field", START_FIELD + [not_computed(2)])
+        # An Add whose pass fails still says what it put into the table.
+        r.keys("Return", "Return")
+        r.hear("on Enter, Enter", ADD_BUTTON)
+        r.keys("Return")
+        r.hear("the Add's box", WEIGHT_ERROR)
+        r.keys("Return")
+        r.hear(
+            "back from the Add's box",
+            ["Adicionar botão de apertar.", "Intervalo de 00:00 a 00:00 adicionado. " + not_computed(3)],
+        )
+        r.keys("Tab", "Tab", "Tab")
+        r.hear("on Tab into the table", ["Horas, 3 intervalos.", "tabela com 4 linhas 5 colunas"])
+        # A pick whose pass fails says where the interval went.
+        r.keys("Down")
+        r.hear("the pick's box", WEIGHT_ERROR)
+        r.keys("Return")
+        r.hear(
+            "back from the pick's box",
+            [NOTICE + "Intervalo de 08:00 a 12:00 tirado da tabela para Início e Fim. " + not_computed(2)],
+        )
+
+    @road
+    def test_undo_redo_and_esc_told(self, r):
+        r.add_by_keys("2000", "2330", EVENING)
+        r.keys("ctrl+z")
+        r.hear(
+            "after Ctrl+Z",
+            [NOTICE + "Desfeito: intervalo de 20:00 a 23:30 retirado. Início volta a 20:00 e Fim a 23:30. " + EMPTY],
+        )
+        r.keys("ctrl+z")
+        r.hear("after Ctrl+Z with nothing left", [NOTICE + "Nada a desfazer."])
+        r.keys("ctrl+shift+z")
+        r.hear(
+            "after Ctrl+Shift+Z",
+            [NOTICE + "Refeito: intervalo de 20:00 a 23:30 adicionado. Início e Fim limpos. " + EVENING],
+        )
+        r.keys("ctrl+shift+z")
+        r.hear("after Ctrl+Shift+Z with nothing left", [NOTICE + "Nada a refazer."])
+        # Esc puts the night start back, and says so whatever was typed.
+        r.keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+        r.hear("on Shift+Tab to the night start", NIGHT_START_FIELD)
+        for typed in ["2", "23", "2300"]:
+            r.type(typed)
+            r.speech.wait_idle()
+            r.keys("Escape")
+            r.hear(f"Esc after {typed}", [NOTICE + "Valor de volta: 22:00."])
+
+    @road
+    def test_totals_from_anywhere(self, r):
+        r.add_by_keys("2000", "2330", EVENING)
+        r.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")
+        r.hear("on Tab to the radio buttons", MINUTES_RADIO)
+        # Where Am I where Enter does nothing, should the key reach the program.
+        r.keys("KP_Enter")
+        r.hear("on Where Am I on Minutos", ["Minutos botão de opção.", EVENING])
+        r.focus("radio button 'Minutos'")
+        r.keys("shift+Tab")
+        r.hear("on Shift+Tab into the table", ["Horas, 1 intervalo."])
+        r.keys("End")
+        r.hear("on the totals row", ["Linha de totais.", "Total.", "Diurno 02:00.", "Noturno 01:43.", "Total 03:43."])
+        # Flat review reads the row with the column of each sum.
+        r.keys("KP_Up")
+        r.hear("reading the totals row", ["Linha de totais Total Diurno 02:00 Noturno 01:43 Total 03:43"])
+
+    @road
+    def test_no_noise(self, r):
+        r.add_by_keys("2000", "2330", EVENING)
+        r.keys("shift+Tab")
+        r.hear_only("on Shift+Tab to the weight", ["shift da esquerda"] + WEIGHT_FIELD + [EVENING])
+        r.keys("Tab")
+        r.hear_only("on Tab back to the start field", ["tab"] + START_FIELD + [EVENING])
+
+    @road
+    def test_window_title_read(self, r):
+        r.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")
+        r.hear("on Tab to the radio buttons", MINUTES_RADIO)
+        orca_key("KP_Enter")
+        r.hear("on Orca+KP_Enter", ["Tarvell"])
+        r.focus("radio button 'Minutos'")
+
+    @road
+    def test_durations_sound_like_durations(self, r):
+        r.add_by_keys("0800", "1743", WORKDAY_MINUTES)
+        r.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")
+        r.hear("on Tab to the radio buttons", MINUTES_RADIO)
+        r.keys("Right")
+        r.hear("choosing Centesimal", CENTESIMAL_RADIO + [WORKDAY_CENTESIMAL])
+        # The voice itself: "9 horas e 43 minutos" against "9,72 horas", no "zero nove".
+        minutes, hundredths = heard_as("9 horas e 43 minutos"), heard_as("9,72 horas")
+        if "m,in'utUs" not in minutes or "v'irgul" not in hundredths or "z'E*U" in minutes + hundredths:
+            raise DriveFailure(f"espeak-ng reads the durations as {minutes!r} and {hundredths!r}")
+        for utterance in (WORKDAY_MINUTES, WORKDAY_CENTESIMAL):
+            if "z'E*U n'Ovy" in heard_as(utterance):
+                raise DriveFailure(f"espeak-ng reads {utterance!r} as a time of day")
+
+    def test_speech_reader_joins_lines(self):
+        """The reader of Orca's log, on messages of one line and of three."""
+        with tempfile.NamedTemporaryFile("w", suffix=".log", delete=False, encoding="utf-8") as log:
+            log.write("12:00:00.1 - SPEECH OUTPUT: 'Início texto.'{'established': False}\n")
+            log.write("12:00:00.2 - SPEECH OUTPUT: 'Linha 1\nlinha 2\nlinha 3.'{'established': False}\n")
+            log.write("12:00:00.3 - SPEECH OUTPUT: 'OK botão de apertar.' {'established': False}\n")
+        try:
+            heard = SpeechLog(log.name).since_mark()
+        finally:
+            os.unlink(log.name)
+        self.assertEqual(heard, ["Início texto.", "Linha 1\nlinha 2\nlinha 3.", "OK botão de apertar."])
 
     @road
     def test_paste_confirmation(self, r):

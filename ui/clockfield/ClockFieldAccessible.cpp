@@ -1,8 +1,8 @@
 #include "ui/clockfield/ClockFieldAccessible.h"
 
+#include "ui/accessibility/AccessibleEvents.h"
+#include "ui/accessibility/AccessibleFactory.h"
 #include "ui/clockfield/ClockTimeField.h"
-#include "ui/platform/AccessibleEvents.h"
-#include "ui/platform/AccessibleFactory.h"
 
 #include <QAccessible>
 
@@ -50,81 +50,43 @@ ClockTimeField* ClockFieldAccessible::field() const
     return static_cast<ClockTimeField*>(widget());
 }
 
-// Only a field with the focus shows its selection, and a screen reader hears
-// of it only there: Orca reads the selections of the fields around the focused
-// one along with its own.
-bool ClockFieldAccessible::showsSelection() const
-{
-    return field()->hasFocus() && field()->editor().hasSelection();
-}
-
-void ClockFieldAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
-{
-    const ClockFieldEditor& editor = field()->editor();
-    const bool valid = selectionIndex == 0 && showsSelection();
-    *startOffset = valid ? editor.selectionStart() : 0;
-    *endOffset = valid ? editor.selectionEnd() : 0;
-}
-
-int ClockFieldAccessible::selectionCount() const
-{
-    return showsSelection() ? 1 : 0;
-}
-
-void ClockFieldAccessible::removeSelection(int selectionIndex)
-{
-    if (selectionIndex == 0) {
-        const int caret = field()->editor().caret();
-        field()->setSelection(caret, caret);
-    }
-}
-
-void ClockFieldAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
-{
-    if (selectionIndex == 0) {
-        field()->setSelection(startOffset, endOffset);
-    }
-}
-
-int ClockFieldAccessible::cursorPosition() const
+int ClockFieldAccessible::caret() const
 {
     return field()->editor().caret();
 }
 
-void ClockFieldAccessible::setCursorPosition(int position)
+// Only a field with the focus shows its selection, and a screen reader hears
+// of it only there: Orca reads the selections of the fields around the focused
+// one along with its own.
+void ClockFieldAccessible::shownSelection(int* start, int* end) const
 {
-    field()->setSelection(position, position);
+    const ClockFieldEditor& editor = field()->editor();
+    const bool shown = field()->hasFocus() && editor.hasSelection();
+    *start = shown ? editor.selectionStart() : 0;
+    *end = shown ? editor.selectionEnd() : 0;
 }
 
-QRect ClockFieldAccessible::characterRect(int offset) const
+void ClockFieldAccessible::select(int start, int end)
 {
-    if (offset < 0 || offset >= ClockFieldEditor::kLength) {
-        return {};
-    }
+    field()->setSelection(start, end);
+}
+
+QRect ClockFieldAccessible::characterBox(int offset) const
+{
     const ClockFieldGeometry geometry = field()->textGeometry();
     const QRect area = field()->textArea();
     const int left = geometry.boundaryX(offset);
-    const QRect local(left, area.top(), geometry.boundaryX(offset + 1) - left, area.height());
-    return QRect(field()->mapToGlobal(local.topLeft()), local.size());
+    return {left, area.top(), geometry.boundaryX(offset + 1) - left, area.height()};
 }
 
-int ClockFieldAccessible::offsetAtPoint(const QPoint& point) const
+int ClockFieldAccessible::offsetAt(QPoint local) const
 {
-    const QPoint local = field()->mapFromGlobal(point);
-    if (!field()->rect().contains(local)) {
-        return -1;
-    }
     const ClockFieldGeometry geometry = field()->textGeometry();
     int offset = 0;
     while (offset < ClockFieldEditor::kLength - 1 && local.x() >= geometry.boundaryX(offset + 1)) {
         ++offset;
     }
     return offset;
-}
-
-void ClockFieldAccessible::scrollToSubstring(int /*startIndex*/, int /*endIndex*/)
-{
-    // The whole text is always in view.
 }
 
 } // namespace tarvell::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform/TextFieldAccessible.h"
+#include "ui/accessibility/TextFieldAccessible.h"
 
 #include <QString>
 
@@ -16,22 +16,16 @@ class ClockFieldAccessible : public TextFieldAccessible {
 public:
     explicit ClockFieldAccessible(ClockTimeField* field);
 
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    int cursorPosition() const override;
-    void setCursorPosition(int position) override;
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-
 protected:
     QString shownText() const override;
+    int caret() const override;
+    void shownSelection(int* start, int* end) const override;
+    void select(int start, int end) override;
+    QRect characterBox(int offset) const override;
+    int offsetAt(QPoint local) const override;
 
 private:
     ClockTimeField* field() const;
-    bool showsSelection() const;
 };
 
 // Registers the interface with Qt's accessibility; safe to call more than once.

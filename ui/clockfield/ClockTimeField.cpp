@@ -424,6 +424,7 @@ void ClockTimeField::handleEscape(QKeyEvent* event)
         return;
     }
     edit([&] { editor_.abandonChanges(); });
+    emit changesAbandoned();
 }
 
 void ClockTimeField::handleEnter()

@@ -78,6 +78,8 @@ signals:
     void keyTyped(QChar key);
     // The focus moved to another control of the same window, after the check passed.
     void exited();
+    // Esc put back the text the field had before the user changed it.
+    void changesAbandoned();
 
 protected:
     bool event(QEvent* event) override;

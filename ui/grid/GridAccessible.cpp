@@ -1,8 +1,8 @@
 #include "ui/grid/GridAccessible.h"
 
+#include "ui/accessibility/AccessibleEvents.h"
+#include "ui/accessibility/AccessibleFactory.h"
 #include "ui/grid/StringGrid.h"
-#include "ui/platform/AccessibleEvents.h"
-#include "ui/platform/AccessibleFactory.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -48,8 +48,18 @@ public:
         if (type != QAccessible::Name || !isValid()) {
             return {};
         }
-        const QString shown = CellText(*grid_, col_, tableRow_);
-        return shown.isEmpty() && isTotalsRow() ? grid_->totalsRowName() : shown;
+        QString shown = CellText(*grid_, col_, tableRow_);
+        if (!isTotalsRow()) {
+            return shown;
+        }
+        if (shown.isEmpty()) {
+            return grid_->totalsRowName();
+        }
+        // A sum is named by its column, so that the row read as a whole (flat
+        // review, the row on arrival) says which sum is which.
+        return col_ >= tarvell::ColumnIndex(tarvell::Column::Day)
+                   ? CellText(*grid_, col_, 0) + QLatin1Char(' ') + shown
+                   : shown;
     }
     void setText(QAccessible::Text, const QString&) override {}
 

@@ -1,12 +1,14 @@
 #include "ui/window/unTarvell.h"
 
+#include "ui/accessibility/AccessibleFactory.h"
+#include "ui/accessibility/FocusAnnouncer.h"
+#include "ui/accessibility/LineEditAccessible.h"
+#include "ui/accessibility/PanelAccessibility.h"
+#include "ui/accessibility/WindowAccessible.h"
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/grid/StringGrid.h"
 #include "ui/pictures/Pictures.h"
-#include "ui/platform/FocusAnnouncer.h"
-#include "ui/platform/LineEditAccessible.h"
 #include "ui/platform/MessageBox.h"
-#include "ui/platform/PanelAccessibility.h"
 #include "ui/platform/QtPixels.h"
 #include "ui/platform/SafeConnect.h"
 #include "ui/widgets/AlignLayout.h"
@@ -26,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QShortcut>
 
@@ -94,6 +97,11 @@ BevelLine* MakeBevel(QWidget* parent, const char* name, const QRect& geometry)
 TfrmTarvell::TfrmTarvell(QWidget* parent) : QWidget(parent)
 {
     frmTarvell = this;
+    // Every text of the window is Brazilian Portuguese, whatever language the
+    // session speaks; assistive technology reads the language from here.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    InstallAccessibleFor<TfrmTarvell, WindowAccessible>();
+    KeepReturnsFromDialogsQuiet();
     setObjectName(QStringLiteral("frmTarvell"));
     setWindowTitle(QStringLiteral("Tarvell"));
     setFont(design::WindowFont());
@@ -151,7 +159,6 @@ void TfrmTarvell::BuildGridPanel()
     GridHoras = new StringGrid(table_, Panel1);
     GridHoras->setObjectName(QStringLiteral("GridHoras"));
     GridHoras->setTotalsRowName(TotalsRowName());
-    GridHoras->setAccessibleDescription(TableKeys());
     Panel4 = MakePanel(Panel1, "Panel4", false);
     layout->addAligned(Panel4, Align::Bottom, design::kPanel4Height);
     layout->addAligned(GridHoras, Align::Client);
@@ -227,20 +234,25 @@ void TfrmTarvell::BuildEntryPanel()
                                 QRect(335, 14, 40, 38));
 }
 
+QList<QWidget*> TfrmTarvell::TabOrder() const
+{
+    return {editInicio,
+            editFim,
+            btnAdicionar,
+            btnLimpar,
+            BitBtn1,
+            GridHoras,
+            rbMinutos,
+            rbCentesimal,
+            editIniNot,
+            editFimNot,
+            cbPeso,
+            editPeso};
+}
+
 void TfrmTarvell::SetTabOrder()
 {
-    const QList<QWidget*> order{editInicio,
-                                editFim,
-                                btnAdicionar,
-                                btnLimpar,
-                                BitBtn1,
-                                GridHoras,
-                                rbMinutos,
-                                rbCentesimal,
-                                editIniNot,
-                                editFimNot,
-                                cbPeso,
-                                editPeso};
+    const QList<QWidget*> order = TabOrder();
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -300,6 +312,9 @@ void TfrmTarvell::ConnectHandlers()
     SafeConnect(btnAdicionar, &QPushButton::clicked, this, [this] { btnAdicionarClick(); });
     SafeConnect(btnLimpar, &QPushButton::clicked, this, [this] { btnLimparClick(); });
     SafeConnect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    for (ClockTimeField* field : {editInicio, editFim, editIniNot, editFimNot}) {
+        SafeConnect(field, &ClockTimeField::changesAbandoned, this, [this, field] { FieldAbandoned(field); });
+    }
     SafeConnect(editIniNot, &ClockTimeField::exited, this, [this] { editIniNotExit(); });
     SafeConnect(editFimNot, &ClockTimeField::exited, this, [this] { editFimNotExit(); });
     SafeConnect(cbPeso, &QCheckBox::toggled, this, [this] { cbPesoClick(); });

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -93,6 +94,7 @@ private:
     void BuildNightPanel();
     void BuildEntryPanel();
     void SetTabOrder();
+    QList<QWidget*> TabOrder() const;
     void BuildShortcuts();
     void ConnectHandlers();
 
@@ -120,18 +122,26 @@ private:
     void PasteIntervals(const QString& text);
     void InsertPasted(std::vector<ClockPair> intervals);
 
-    void Recalculate();
+    void Recalculate(const QString& happened = {});
+    QString FailureReason(const std::exception& error) const;
     void WarnInvalidTime();
     EntryTexts EntryFieldTexts() const;
     bool HistoryKeysBelongToFocus() const;
     void CheckFocusedNightField() const;
-    void FinishHistoryStep(const std::optional<HistoryOutcome>& outcome, const QString& done);
+    void
+    FinishHistoryStep(const std::optional<HistoryOutcome>& outcome, const EntryTexts& before, bool undone);
     // Tells a screen reader the results after an act, through `hearer`, the
     // control that has or gets the focus (none: only the lasting descriptions
     // of the start field and the table follow the results). A settings act
     // whose results did not change says nothing.
     void TellResults(QWidget* hearer, const QString& happened = {});
-
+    // After a failed pass: what the act did and why the totals are missing,
+    // told through the focused control once the error box gives the focus back.
+    void TellFailure(const QString& happened);
+    // The results as they stand, put where a screen reader finds them for
+    // good: every control's description, the table's name.
+    QString CurrentSummary();
+    void FieldAbandoned(ClockTimeField* field);
     // Tests and benchmarks that need thousands of rows fill the table in bulk
     // through this, rather than through thousands of Adds.
     friend struct WindowTableAccess;
@@ -141,6 +151,8 @@ private:
     bool activatedOnce_ = false;
     FocusAnnouncer* announcer_ = nullptr;
     QString toldSummary_;
+    // Why the last pass failed, while the totals row is stale; empty otherwise.
+    QString passFailure_;
 };
 
 } // namespace tarvell::ui

@@ -4,13 +4,15 @@
 #include "ui/window/unTarvell.h"
 
 #include "core/ClockTime.h"
+#include "core/ConversionError.h"
+#include "core/ParseInteger.h"
 #include "table/TableExport.h"
 #include "table/TableLayout.h"
 #include "table/TableOperations.h"
+#include "ui/accessibility/FocusAnnouncer.h"
 #include "ui/clockfield/ClockTimeField.h"
 #include "ui/clockfield/FocusControl.h"
 #include "ui/grid/CellPainter.h"
-#include "ui/platform/FocusAnnouncer.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/window/SpokenResults.h"
 #include "ui/window/WindowDesign.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +34,14 @@
 #include <vector>
 
 namespace tarvell::ui {
+namespace {
+
+QString Joined(const QString& happened, const QString& summary)
+{
+    return happened.isEmpty() ? summary : happened + QLatin1Char(' ') + summary;
+}
+
+} // namespace
 
 void TfrmTarvell::FormCreate()
 {
@@ -43,22 +54,70 @@ void TfrmTarvell::FormCreate()
     }
 }
 
-void TfrmTarvell::Recalculate()
+// A pass that fails ends the act, and the error box follows; what the act
+// did before the pass (`happened`) and why the totals are missing are told
+// when the focus comes back from the box.
+void TfrmTarvell::Recalculate(const QString& happened)
 {
-    RecalculateTable(table_, DisplayModeSetting(), NightSettings());
+    try {
+        RecalculateTable(table_, DisplayModeSetting(), NightSettings());
+    } catch (const std::exception& error) {
+        passFailure_ = FailureReason(error);
+        TellFailure(happened);
+        throw;
+    }
+    passFailure_.clear();
+}
+
+QString TfrmTarvell::FailureReason(const std::exception& error) const
+{
+    const std::string weight = editPeso->text().toStdString();
+    if (cbPeso->isChecked()) {
+        try {
+            (void)ParseInteger(weight);
+        } catch (const ConversionError&) {
+            return WeightFailure(weight);
+        }
+    }
+    const auto* conversion = dynamic_cast<const ConversionError*>(&error);
+    return OtherFailure(conversion != nullptr ? conversion->Message() : std::string(error.what()));
+}
+
+// Every control carries the results in its description, so that Where Am I
+// tells them wherever the focus is (Orca 43 reads no description of the
+// panels or the window there).
+QString TfrmTarvell::CurrentSummary()
+{
+    QString summary = ResultsSummary(table_, passFailure_);
+    for (QWidget* control : TabOrder()) {
+        announcer_->setDescription(control,
+                                   control == GridHoras ? summary + QLatin1Char(' ') + TableKeys() : summary);
+    }
+    GridHoras->setAccessibleName(TableName(table_));
+    return summary;
 }
 
 void TfrmTarvell::TellResults(QWidget* hearer, const QString& happened)
 {
-    const QString summary = ResultsSummary(table_);
+    const QString summary = CurrentSummary();
     const bool news = !happened.isEmpty() || hearer == editInicio || summary != toldSummary_;
     toldSummary_ = summary;
-    announcer_->setDescription(editInicio, summary);
-    GridHoras->setAccessibleName(TableName(table_));
     // The start field says the results by itself when the focus comes to it.
     const bool saidByItself = hearer == editInicio && happened.isEmpty();
     if (hearer != nullptr && news && !saidByItself) {
-        announcer_->announce(hearer, happened.isEmpty() ? summary : happened + QLatin1Char(' ') + summary);
+        announcer_->announce(hearer, Joined(happened, summary));
+    }
+}
+
+void TfrmTarvell::TellFailure(const QString& happened)
+{
+    const QString summary = CurrentSummary();
+    toldSummary_ = summary;
+    if (QWidget* hearer = QApplication::focusWidget(); hearer != nullptr && hearer->window() == this) {
+        announcer_->announceOnReturn(hearer,
+                                     Joined(happened, summary),
+                                     hearer == GridHoras ? FocusAnnouncer::Return::Notified
+                                                         : FocusAnnouncer::Return::Described);
     }
 }
 
@@ -87,10 +146,11 @@ void TfrmTarvell::btnAdicionarClick()
     const int row = InsertionRow(table_, start, end);
     InsertInterval(table_, start, end);
     history_.RecordAdd(row, {start, end}, {start, end});
-    Recalculate();
+    const QString added = AddedNotice({start, end});
+    Recalculate(added);
     editInicio->clear();
     editFim->clear();
-    TellResults(editInicio);
+    TellResults(editInicio, added);
     FocusControl(editInicio);
 }
 
@@ -98,15 +158,19 @@ void TfrmTarvell::btnLimparClick()
 {
     // A start field at midnight is the user's sign that the fields are already
     // empty; the second press then empties the table as well.
+    QString cleared = FieldsClearedNotice();
     if (editInicio->text() == "00:00") {
-        if (table_.RowCount() > 2) {
+        const int intervals = table_.RowCount() - 2;
+        if (intervals > 0) {
             history_.RecordClear(table_, EntryFieldTexts());
+            cleared = TableClearedNotice(intervals);
         }
         ClearTable(table_);
+        passFailure_.clear();
     }
     editInicio->clear();
     editFim->clear();
-    TellResults(editInicio);
+    TellResults(editInicio, cleared);
     FocusControl(editInicio);
 }
 
@@ -123,7 +187,7 @@ void TfrmTarvell::GridHorasClick()
     editFim->setText(picked.end);
     RemoveInterval(table_, row);
     history_.RecordPick(row, std::move(picked), before);
-    Recalculate();
+    Recalculate(notice);
     TellResults(editInicio, notice);
     FocusControl(editInicio);
 }
@@ -197,6 +261,13 @@ void TfrmTarvell::editPesoChange()
     TellResults(editPeso);
 }
 
+// Orca says the characters Esc changed only when the typing that it undoes
+// began with another digit, so the value put back is told every time.
+void TfrmTarvell::FieldAbandoned(ClockTimeField* field)
+{
+    announcer_->announce(field, AbandonedNotice(field->text()));
+}
+
 // ---- undo, redo and copy -------------------------------------------------------
 
 EntryTexts TfrmTarvell::EntryFieldTexts() const
@@ -228,22 +299,27 @@ bool TfrmTarvell::HistoryKeysBelongToFocus() const
 void TfrmTarvell::scDesfazerActivated()
 {
     if (!HistoryKeysBelongToFocus()) {
-        FinishHistoryStep(history_.Undo(table_), QStringLiteral("Desfeito."));
+        const EntryTexts before = EntryFieldTexts();
+        FinishHistoryStep(history_.Undo(table_), before, true);
     }
 }
 
 void TfrmTarvell::scRefazerActivated()
 {
     if (!HistoryKeysBelongToFocus()) {
-        FinishHistoryStep(history_.Redo(table_), QStringLiteral("Refeito."));
+        const EntryTexts before = EntryFieldTexts();
+        FinishHistoryStep(history_.Redo(table_), before, false);
     }
 }
 
 // The fields first: a pass that fails leaves the restored rows and fields as
 // they are, like every failed pass.
-void TfrmTarvell::FinishHistoryStep(const std::optional<HistoryOutcome>& outcome, const QString& done)
+void TfrmTarvell::FinishHistoryStep(const std::optional<HistoryOutcome>& outcome,
+                                    const EntryTexts& before,
+                                    bool undone)
 {
     if (!outcome) {
+        announcer_->announce(focusWidget(), NothingInHistoryNotice(undone));
         return;
     }
     if (outcome->entry) {
@@ -253,8 +329,11 @@ void TfrmTarvell::FinishHistoryStep(const std::optional<HistoryOutcome>& outcome
         editInicio->clear();
         editFim->clear();
     }
+    const QString done = HistoryNotice(undone, *outcome, before, EntryFieldTexts());
     if (outcome->recalculate) {
-        Recalculate();
+        Recalculate(done);
+    } else {
+        passFailure_.clear();
     }
     TellResults(focusWidget(), done);
 }

@@ -106,11 +106,11 @@ void TfrmTarvell::InsertPasted(std::vector<ClockPair> intervals)
     // A failed pass is reported as every failed pass is, and the pasted rows
     // stay.
     try {
-        Recalculate();
+        Recalculate(PastedNotice(count));
+        TellResults(focusWidget(), PastedNotice(count));
     } catch (...) {
         ReportCurrentException(this);
     }
-    TellResults(focusWidget(), PastedNotice(count));
 }
 
 } // namespace tarvell::ui

@@ -1,8 +1,8 @@
 #include "ClockFieldTestWindow.h"
 
+#include "ui/accessibility/AccessibleEvents.h"
 #include "ui/clockfield/ClockFieldAccessible.h"
 #include "ui/clockfield/FocusControl.h"
-#include "ui/platform/AccessibleEvents.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "GridTestWindow.h"
 
+#include "ui/accessibility/AccessibleEvents.h"
 #include "ui/grid/GridAccessible.h"
-#include "ui/platform/AccessibleEvents.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

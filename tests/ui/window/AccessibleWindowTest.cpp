@@ -4,7 +4,9 @@
 
 #include "WindowHarness.h"
 
-#include "ui/platform/AccessibleEvents.h"
+#include "table/Recalculation.h"
+#include "ui/accessibility/AccessibleEvents.h"
+#include "ui/window/SpokenResults.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <utility>
@@ -112,6 +115,15 @@ private slots:
     void aPickSaysWhereTheIntervalWent();
     void everyNoticeHasItsInterface();
     void weightFieldReadsItsWholeText();
+    void aFailedPassSaysWhyAndTheTableStaysTrue();
+    void undoAndRedoSayWhatChangedAtBothEnds();
+    void clearSaysWhatItEmptied();
+    void escSaysTheValuePutBack_data();
+    void escSaysTheValuePutBack();
+    void durationsAreSpokenAsDurations_data();
+    void durationsAreSpokenAsDurations();
+    void everyShownDurationReadsBackFromItsWords();
+    void windowIsAFrameNamedByItsTitle();
 };
 
 void AccessibleWindowTest::controlsHaveRolesNamesAndStates_data()
@@ -210,7 +222,8 @@ void AccessibleWindowTest::tableShowsFiveColumnsItsCountAndItsTotalsRow()
     QCOMPARE(table->columnCount(), 5);
     QCOMPARE(table->rowCount(), 3);
     const QStringList headers{"Inicio", "Fim", "Diurno", "Noturno", "Total"};
-    const QStringList totals{"Linha de totais", "Total", "06:00", "01:43", "07:43"};
+    // The sums are named by their columns, for a row read as a whole.
+    const QStringList totals{"Linha de totais", "Total", "Diurno 06:00", "Noturno 01:43", "Total 07:43"};
     for (int col = 0; col < 5; ++col) {
         QAccessibleInterface* cell = table->cellAt(2, col);
         QCOMPARE(cell->text(QAccessible::Name), totals[col]);
@@ -237,30 +250,35 @@ void AccessibleWindowTest::resultsReachTheFocusedControl()
     QCOMPARE(w.editInicio->accessibleDescription(), QStringLiteral("Tabela vazia."));
     NoticeRecorder recorder;
     h.AddInterval(QStringLiteral("2000"), QStringLiteral("2330"));
-    const QString evening = QStringLiteral("1 intervalo; totais: diurno 02:00, noturno 01:43, total 03:43.");
-    QCOMPARE(w.editInicio->accessibleDescription(), evening);
+    const QString evening = QStringLiteral(
+        "1 intervalo; totais: diurno 2 horas, noturno 1 hora e 43 minutos, total 3 horas e 43 minutos.");
+    QCOMPARE(w.editInicio->accessibleDescription(),
+             QStringLiteral("Intervalo de 20:00 a 23:30 adicionado. ") + evening);
     QVERIFY(w.editInicio->hasFocus());
     QCoreApplication::processEvents();
     QCOMPARE(recorder.Spoken(), QStringList());
 
-    const QString unweighted =
-        QStringLiteral("1 intervalo; totais: diurno 02:00, noturno 01:30, total 03:30.");
+    const QString unweighted = QStringLiteral(
+        "1 intervalo; totais: diurno 2 horas, noturno 1 hora e 30 minutos, total 3 horas e 30 minutos.");
     w.cbPeso->setFocus(Qt::TabFocusReason);
     WindowHarness::Press(Qt::Key_Space);
     QCoreApplication::processEvents();
     QCOMPARE(recorder.Spoken(), QStringList{unweighted});
     QCOMPARE(w.cbPeso->accessibleDescription(), unweighted);
-    QCOMPARE(w.editInicio->accessibleDescription(), unweighted);
+    // Every other control carries the new results for Where Am I.
+    QCOMPARE(w.btnLimpar->accessibleDescription(), unweighted);
+    QVERIFY(w.GridHoras->accessibleDescription().startsWith(unweighted));
 
     // The same results again say nothing: a pass over an unchanged night field.
     w.editIniNot->setFocus(Qt::TabFocusReason);
     WindowHarness::Press(Qt::Key_Tab);
     QCoreApplication::processEvents();
     QCOMPARE(recorder.Spoken(), QStringList{unweighted});
-    // The check box has its own description back once the focus comes to it again.
+    // Once the focus comes back to the check box, it carries the results for
+    // good, as every control does, for Where Am I.
     QCOMPARE(w.cbPeso->accessibleDescription(), unweighted);
     w.cbPeso->setFocus(Qt::TabFocusReason);
-    QCOMPARE(w.cbPeso->accessibleDescription(), QString());
+    QCOMPARE(w.cbPeso->accessibleDescription(), unweighted);
 
     // A radio button reached by an arrow gets the results with its focus.
     w.rbMinutos->setFocus(Qt::TabFocusReason);
@@ -268,24 +286,28 @@ void AccessibleWindowTest::resultsReachTheFocusedControl()
     QVERIFY(w.rbCentesimal->hasFocus());
     QCoreApplication::processEvents();
     const QString centesimal =
-        QStringLiteral("1 intervalo; totais: diurno 02.00, noturno 01.50, total 03.50.");
+        QStringLiteral("1 intervalo; totais: diurno 2 horas, noturno 1,50 hora, total 3,50 horas.");
     QCOMPARE(w.rbCentesimal->accessibleDescription(), centesimal);
     QCOMPARE(recorder.Spoken(), QStringList{unweighted});
 
     WindowHarness::Press(Qt::Key_Z, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    QCOMPARE(recorder.Spoken().last(), QStringLiteral("Desfeito. Tabela vazia."));
+    QCOMPARE(recorder.Spoken().last(),
+             QStringLiteral("Desfeito: intervalo de 20:00 a 23:30 retirado. "
+                            "Início volta a 20:00 e Fim a 23:30. Tabela vazia."));
     WindowHarness::Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCoreApplication::processEvents();
-    QCOMPARE(recorder.Spoken().last(), QStringLiteral("Refeito. ") + centesimal);
+    QCOMPARE(recorder.Spoken().last(),
+             QStringLiteral("Refeito: intervalo de 20:00 a 23:30 adicionado. Início e Fim limpos. ") +
+                 centesimal);
 
     // A paste leaves the focus where it is, and says how many intervals came in.
     QGuiApplication::clipboard()->setText(QStringLiteral("08:00 12:00 13:00 17:00\n"));
     WindowHarness::Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCoreApplication::processEvents();
     QCOMPARE(recorder.Spoken().last(),
-             QStringLiteral(
-                 "2 intervalos colados. 3 intervalos; totais: diurno 10.00, noturno 01.50, total 11.50."));
+             QStringLiteral("2 intervalos colados. 3 intervalos; totais: diurno 10 horas, noturno 1,50 hora, "
+                            "total 11,50 horas."));
 }
 
 void AccessibleWindowTest::aPickSaysWhereTheIntervalWent()
@@ -297,15 +319,16 @@ void AccessibleWindowTest::aPickSaysWhereTheIntervalWent()
     w.GridHoras->setFocus(Qt::TabFocusReason);
     WindowHarness::Press(Qt::Key_Down);
     QVERIFY(w.editInicio->hasFocus());
-    const QString picked = QStringLiteral("Intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. "
-                                          "1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00.");
+    const QString morning =
+        QStringLiteral("1 intervalo; totais: diurno 4 horas, noturno 0 minutos, total 4 horas.");
+    const QString picked =
+        QStringLiteral("Intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. ") + morning;
     QCOMPARE(w.editInicio->accessibleDescription(), picked);
     // Once heard, the field goes back to the results alone with its next focus.
     WindowHarness::Press(Qt::Key_Tab);
     QCOMPARE(w.editInicio->accessibleDescription(), picked);
     WindowHarness::Press(Qt::Key_Backtab);
-    QCOMPARE(w.editInicio->accessibleDescription(),
-             QStringLiteral("1 intervalo; totais: diurno 04:00, noturno 00:00, total 04:00."));
+    QCOMPARE(w.editInicio->accessibleDescription(), morning);
 }
 
 // Qt's screen-reader bridge drops a notice whose interface is missing, with
@@ -343,12 +366,252 @@ void AccessibleWindowTest::weightFieldReadsItsWholeText()
     for (int offset = 0; offset <= 4; ++offset) {
         int start = -2;
         int end = -2;
-        text->attributes(offset, &start, &end);
+        // In Brazilian Portuguese, whatever the session's language.
+        QCOMPARE(text->attributes(offset, &start, &end), QStringLiteral("language:pt-BR;"));
         QCOMPARE(std::pair(start, end), std::pair(0, 4));
     }
     h.FocusAndType(h.Window().editPeso, QStringLiteral("9"));
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("91428"));
     QCOMPARE(text->cursorPosition(), 1);
+}
+
+// A failed pass opens the error box, which takes the focus and gives it back;
+// the tests' boxes take nothing, so the focus makes that trip here.
+static void FocusTripThroughBox(QWidget* focused, QWidget* elsewhere)
+{
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    focused->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void AccessibleWindowTest::aFailedPassSaysWhyAndTheTableStaysTrue()
+{
+    WindowHarness h;
+    auto& w = h.Window();
+    h.AddInterval(QStringLiteral("2000"), QStringLiteral("2330"));
+    h.AddInterval(QStringLiteral("0800"), QStringLiteral("1200"));
+    const QString failed2 =
+        QStringLiteral("2 intervalos; totais não calculados: o Número do peso noturno está vazio.");
+    w.editPeso->setFocus(Qt::TabFocusReason);
+    WindowHarness::Press(Qt::Key_Backspace);
+    QCOMPARE(h.boxes.size(), std::size_t{1});
+    QCOMPARE(h.boxes.back().text, QStringLiteral("'' is not a valid integer value."));
+    // Told once the box gives the focus back, and for good everywhere else.
+    FocusTripThroughBox(w.editPeso, w.BitBtn1);
+    QCOMPARE(w.editPeso->accessibleDescription(), failed2);
+    QCOMPARE(w.editFim->accessibleDescription(), failed2);
+
+    // An Add whose pass fails: the interval is in the table and said so.
+    h.boxes.clear();
+    w.btnAdicionar->setFocus(Qt::TabFocusReason);
+    WindowHarness::Press(Qt::Key_Return);
+    QCOMPARE(h.boxes.size(), std::size_t{1});
+    QVERIFY(w.btnAdicionar->hasFocus());
+    QAccessibleInterface* grid = Of(w.GridHoras);
+    QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Horas, 3 intervalos"));
+    QCOMPARE(grid->tableInterface()->rowCount(), 4);
+    QCOMPARE(grid->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("00:00"));
+    const QString failed3 =
+        QStringLiteral("3 intervalos; totais não calculados: o Número do peso noturno está vazio.");
+    FocusTripThroughBox(w.btnAdicionar, w.BitBtn1);
+    QCOMPARE(w.btnAdicionar->accessibleDescription(),
+             QStringLiteral("Intervalo de 00:00 a 00:00 adicionado. ") + failed3);
+
+    // A keyboard pick whose pass fails: the table's name follows, and the
+    // notice comes as a notification with the focus back on the table.
+    NoticeRecorder recorder;
+    w.GridHoras->setFocus(Qt::TabFocusReason);
+    WindowHarness::Press(Qt::Key_Down);
+    QVERIFY(w.GridHoras->hasFocus());
+    QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Horas, 2 intervalos"));
+    FocusTripThroughBox(w.GridHoras, w.BitBtn1);
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.Spoken(),
+             QStringList{QStringLiteral("Intervalo de 08:00 a 12:00 tirado da tabela para Início e Fim. ") +
+                         failed2});
+
+    // A weight again: the totals are back.
+    h.FocusAndType(w.editPeso, QStringLiteral("1428"));
+    QCOMPARE(w.editFim->accessibleDescription(),
+             QStringLiteral("2 intervalos; totais: diurno 2 horas, noturno 1 hora e 43 minutos, "
+                            "total 3 horas e 43 minutos."));
+}
+
+void AccessibleWindowTest::undoAndRedoSayWhatChangedAtBothEnds()
+{
+    WindowHarness h;
+    auto& w = h.Window();
+    NoticeRecorder recorder;
+    const auto press = [&](Qt::KeyboardModifiers modifiers) {
+        WindowHarness::Press(Qt::Key_Z, modifiers);
+        QCoreApplication::processEvents();
+        return recorder.Spoken().last();
+    };
+    const Qt::KeyboardModifiers undo = Qt::ControlModifier;
+    const Qt::KeyboardModifiers redo = Qt::ControlModifier | Qt::ShiftModifier;
+    w.editInicio->setFocus(Qt::TabFocusReason);
+    WindowHarness::Press(Qt::Key_Z, undo);
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.Spoken(), QStringList{QStringLiteral("Nada a desfazer.")});
+    h.AddInterval(QStringLiteral("2000"), QStringLiteral("2330"));
+    h.ClickRow(1);
+    QCOMPARE(press(undo),
+             QStringLiteral("Desfeito: intervalo de 20:00 a 23:30 de volta à tabela. Início e Fim limpos. "
+                            "1 intervalo; totais: diurno 2 horas, noturno 1 hora e 43 minutos, "
+                            "total 3 horas e 43 minutos."));
+    QCOMPARE(
+        press(undo),
+        QStringLiteral("Desfeito: intervalo de 20:00 a 23:30 retirado. Início volta a 20:00 e Fim a 23:30. "
+                       "Tabela vazia."));
+    QCOMPARE(press(undo), QStringLiteral("Nada a desfazer."));
+    QCOMPARE(press(redo),
+             QStringLiteral("Refeito: intervalo de 20:00 a 23:30 adicionado. Início e Fim limpos. "
+                            "1 intervalo; totais: diurno 2 horas, noturno 1 hora e 43 minutos, "
+                            "total 3 horas e 43 minutos."));
+    QCOMPARE(press(redo),
+             QStringLiteral("Refeito: intervalo de 20:00 a 23:30 tirado da tabela para Início e Fim. "
+                            "Início volta a 20:00 e Fim a 23:30. Tabela vazia."));
+    QCOMPARE(press(redo), QStringLiteral("Nada a refazer."));
+    // A Clear undone brings its intervals back, and says how many.
+    h.Click(w.btnLimpar);
+    h.AddInterval(QStringLiteral("0800"), QStringLiteral("1200"));
+    h.Click(w.btnLimpar);
+    QCOMPARE(press(undo),
+             QStringLiteral("Desfeito: 1 intervalo de volta à tabela. "
+                            "1 intervalo; totais: diurno 4 horas, noturno 0 minutos, total 4 horas."));
+}
+
+void AccessibleWindowTest::clearSaysWhatItEmptied()
+{
+    WindowHarness h;
+    auto& w = h.Window();
+    h.AddInterval(QStringLiteral("2000"), QStringLiteral("2330"));
+    h.AddInterval(QStringLiteral("0800"), QStringLiteral("1200"));
+    h.FocusAndType(w.editInicio, QStringLiteral("0715"));
+    h.Click(w.btnLimpar);
+    QVERIFY(w.editInicio->hasFocus());
+    QCOMPARE(
+        w.editInicio->accessibleDescription(),
+        QStringLiteral("Campos limpos. 2 intervalos; totais: diurno 6 horas, noturno 1 hora e 43 minutos, "
+                       "total 7 horas e 43 minutos."));
+    h.Click(w.btnLimpar);
+    QCOMPARE(w.editInicio->accessibleDescription(),
+             QStringLiteral("Tabela limpa: 2 intervalos retirados. Tabela vazia."));
+    h.Click(w.btnLimpar);
+    QCOMPARE(w.editInicio->accessibleDescription(), QStringLiteral("Campos limpos. Tabela vazia."));
+}
+
+void AccessibleWindowTest::escSaysTheValuePutBack_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("putBack");
+    // The night start's first digit is typed again as it was, and the night
+    // end's is not: a screen reader echoes the change only in the second case.
+    QTest::newRow("editInicio") << "editInicio"
+                                << "07"
+                                << "00:00";
+    QTest::newRow("editFim") << "editFim"
+                             << "1"
+                             << "00:00";
+    QTest::newRow("editIniNot 2") << "editIniNot"
+                                  << "2"
+                                  << "22:00";
+    QTest::newRow("editIniNot 23") << "editIniNot"
+                                   << "23"
+                                   << "22:00";
+    QTest::newRow("editIniNot 2300") << "editIniNot"
+                                     << "2300"
+                                     << "22:00";
+    QTest::newRow("editFimNot") << "editFimNot"
+                                << "06"
+                                << "05:00";
+}
+
+void AccessibleWindowTest::escSaysTheValuePutBack()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, putBack);
+    WindowHarness h;
+    auto* widget = h.Window().findChild<QWidget*>(field);
+    widget->setFocus(Qt::TabFocusReason);
+    NoticeRecorder recorder;
+    WindowHarness::Type(typed);
+    WindowHarness::Press(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(h.Window().isVisible());
+    QCOMPARE(recorder.Spoken(), QStringList{QStringLiteral("Valor de volta: %1.").arg(putBack)});
+}
+
+void AccessibleWindowTest::durationsAreSpokenAsDurations_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    const auto row = [](const char* shown, const char* spoken) {
+        QTest::newRow(shown) << QString::fromLatin1(shown) << QString::fromUtf8(spoken);
+    };
+    row("09:43", "9 horas e 43 minutos");
+    row("09.72", "9,72 horas");
+    row("01:00", "1 hora");
+    row("00:01", "1 minuto");
+    row("01:01", "1 hora e 1 minuto");
+    row("00:00", "0 minutos");
+    row("00.00", "0 horas");
+    row("01.50", "1,50 hora");
+    row("02.05", "2,05 horas");
+    row("-00:30", "menos 30 minutos");
+    row("-01:-30", "menos 1 hora e 30 minutos");
+    row("-00.-50", "menos 0,50 hora");
+    row("1234567:05", "1234567 horas e 5 minutos");
+    row("Total", "Total");
+    row("", "");
+}
+
+void AccessibleWindowTest::durationsAreSpokenAsDurations()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(tarvell::ui::SpokenDuration(shown.toStdString()), spoken);
+}
+
+// Over every duration of up to a week either way, in both modes, the words
+// say the hours and the minutes or hundredths that the cell shows.
+void AccessibleWindowTest::everyShownDurationReadsBackFromItsWords()
+{
+    static const QRegularExpression kWords(
+        QStringLiteral("^(menos )?(?:(\\d+)(?:,(\\d\\d))? horas?)?(?: e )?(?:(\\d+) minutos?)?$"));
+    for (std::int64_t minutes = std::int64_t{-7} * 1440; minutes <= std::int64_t{7} * 1440; ++minutes) {
+        for (const tarvell::DisplayMode mode :
+             {tarvell::DisplayMode::Minutes, tarvell::DisplayMode::Centesimal}) {
+            const std::string shown = tarvell::FormatDuration(minutes, mode);
+            const QString spoken = tarvell::ui::SpokenDuration(shown);
+            const QRegularExpressionMatch match = kWords.match(spoken);
+            QVERIFY2(match.hasMatch(), qPrintable(QString::fromStdString(shown) + " -> " + spoken));
+            const bool centesimal = mode == tarvell::DisplayMode::Centesimal;
+            const qint64 hours = match.captured(2).toLongLong();
+            const qint64 rest = centesimal ? match.captured(3).toLongLong() : match.captured(4).toLongLong();
+            const QString back = QStringLiteral("%1%2%3%4")
+                                     .arg(match.captured(1).isEmpty() ? "" : "-")
+                                     .arg(hours, 2, 10, QLatin1Char('0'))
+                                     .arg(centesimal ? '.' : ':')
+                                     .arg(rest, 2, 10, QLatin1Char('0'));
+            // The minus sign may stand before the hours, the rest or both.
+            const QString plain = QString::fromStdString(shown).remove(QLatin1Char('-'));
+            QCOMPARE(back.mid(back.startsWith(QLatin1Char('-')) ? 1 : 0), plain);
+            QCOMPARE(!match.captured(1).isEmpty(), minutes < 0 && shown.find('-') != std::string::npos);
+        }
+    }
+}
+
+// Orca reads the title of a frame; Qt makes a plain top-level widget a
+// filler, whose title no one reads.
+void AccessibleWindowTest::windowIsAFrameNamedByItsTitle()
+{
+    WindowHarness h;
+    QAccessibleInterface* window = Of(&h.Window());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tarvell"));
+    QVERIFY(window->childCount() > 0);
 }
 
 QTEST_MAIN(AccessibleWindowTest)

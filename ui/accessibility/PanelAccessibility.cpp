@@ -1,6 +1,6 @@
-#include "ui/platform/PanelAccessibility.h"
+#include "ui/accessibility/PanelAccessibility.h"
 
-#include "ui/platform/AccessibleFactory.h"
+#include "ui/accessibility/AccessibleFactory.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>

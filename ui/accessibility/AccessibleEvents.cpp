@@ -1,4 +1,4 @@
-#include "ui/platform/AccessibleEvents.h"
+#include "ui/accessibility/AccessibleEvents.h"
 
 #include <QAccessible>
 
