@@ -196,7 +196,8 @@ HistoryOutcome IntervalHistory::OutcomeOf(const Step& step)
 {
     HistoryOutcome outcome;
     outcome.kind = step.kind;
-    outcome.intervalCount = step.kind == Kind::Paste ? step.pasted.size() : step.intervals.size();
+    // A paste, and a Clear of clock times only, keep their intervals as pairs.
+    outcome.intervalCount = step.intervals.empty() ? step.pasted.size() : step.intervals.size();
     if (step.kind == Kind::Add || step.kind == Kind::Pick) {
         outcome.interval = step.intervals.front();
     }

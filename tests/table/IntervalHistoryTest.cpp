@@ -206,11 +206,14 @@ TEST(IntervalHistory, AClearComesBackWithItsTotalsRowAndGoesAgain)
     const std::optional<HistoryOutcome> undone = session.history.Undo(session.table);
     ASSERT_TRUE(undone);
     EXPECT_TRUE(undone->recalculate);
+    EXPECT_EQ(undone->kind, HistoryStepKind::Clear);
+    EXPECT_EQ(undone->intervalCount, 2U);
     EXPECT_EQ(session.table.RowCount(), 4);
     EXPECT_EQ(session.table.Cell(Column::End, 3), "Total");
     const std::optional<HistoryOutcome> redone = session.history.Redo(session.table);
     ASSERT_TRUE(redone);
     EXPECT_FALSE(redone->recalculate);
+    EXPECT_EQ(redone->intervalCount, 2U);
     EXPECT_EQ(session.table.RowCount(), 2);
     EXPECT_EQ(session.table.Cell(Column::End, 1), "");
     EXPECT_FALSE(session.history.Redo(session.table));
