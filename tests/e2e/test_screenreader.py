@@ -613,7 +613,8 @@ class ScreenReaderRoads(RoadCase):
                                   "03/12/2026 Qua 07:58 12:01 13:02."])
         r.keys("Return")
         r.hear("the paste done", START_FIELD + [
-            "2 intervalos colados. 2 intervalos; totais: diurno 08:06, noturno 00:00, total 08:06."])
+            "2 intervalos colados. 2 intervalos; totais: diurno 8 horas e 6 minutos, noturno 0 minutos, "
+            "total 8 horas e 6 minutos."])
 
     def run_road(self, name, body):
         current = None
