@@ -27,7 +27,9 @@ from com.sun.star.lang import Locale
 from com.sun.star.util.NumberFormat import TIME
 
 from road_case import RoadCase
-from window_driver import DriveFailure, RunningProgram, click_at, clipboard, press, wait_for
+from window_driver import (
+    DriveFailure, RunningProgram, activate, click_at, clipboard, expect, press, run_command, set_clipboard, wait_for, windows_named,
+)
 
 CALC_START_SECONDS = 60.0
 HEADER = ["Inicio", "Fim", "Diurno", "Noturno", "Total"]
@@ -58,28 +60,6 @@ def minutes_of(text):
 def hundredths_of(text):
     hours, _, rest = text.partition(".")
     return int(hours) * 100 + int(rest)
-
-
-def run(*command, **options):
-    return subprocess.run(list(command), check=True, capture_output=True, text=True, **options).stdout
-
-
-def set_clipboard(text):
-    # xclip serves the selection from the background until another program
-    # takes it; it belongs to this session and goes with it.
-    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(), check=True)
-
-
-def windows_named(pattern):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], capture_output=True, text=True)
-    return result.stdout.split()
-
-
-def activate(pattern, what):
-    window = wait_for(what, lambda: (bool(windows_named(pattern)), windows_named(pattern)), 20.0)[0]
-    run("xdotool", "windowactivate", "--sync", window)
-    run("xdotool", "windowfocus", "--sync", window)
-    return window
 
 
 class Calc:
@@ -166,7 +146,7 @@ class Calc:
         press("ctrl+v")
         dialog = wait_for("Calc's Import Options", lambda: (bool(windows_named("^Import Options$")), None), 20.0)
         del dialog
-        run("xdotool", "windowactivate", "--sync", windows_named("^Import Options$")[0])
+        run_command("xdotool", "windowactivate", "--sync", windows_named("^Import Options$")[0])
         press("Return")
         wait_for("Import Options closed", lambda: (not windows_named("^Import Options$"), None), 20.0)
 
@@ -206,11 +186,6 @@ class Calc:
             self.process.kill()
             self.process.wait()
         shutil.rmtree(self.profile, ignore_errors=True)
-
-
-def expect(condition, what):
-    if not condition:
-        raise DriveFailure(what)
 
 
 def check_cells_from_program(calc, rows, centesimal):

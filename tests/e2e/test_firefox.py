@@ -21,7 +21,7 @@ import subprocess
 import tempfile
 
 from road_case import RoadCase
-from window_driver import DriveFailure, RunningProgram, clipboard, press, wait_for
+from window_driver import RunningProgram, activate, clipboard, expect, press, wait_for
 
 FIREFOX_START_SECONDS = 90.0
 PAGE = """<!DOCTYPE html>
@@ -42,22 +42,6 @@ user_pref("browser.shell.checkDefaultBrowser", false);
 user_pref("app.update.enabled", false);
 """
 PUNCHES = [["07:55", "12:00"], ["07:58", "12:01"], ["13:00", "17:00"], ["13:02", "17:05"], ["22:00", "02:10"]]
-
-
-def expect(condition, what):
-    if not condition:
-        raise DriveFailure(what)
-
-
-def windows_named(pattern):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], capture_output=True, text=True)
-    return result.stdout.split()
-
-
-def activate(pattern, what, seconds):
-    window = wait_for(what, lambda: (bool(windows_named(pattern)), windows_named(pattern)), seconds)[0]
-    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True, capture_output=True)
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, capture_output=True)
 
 
 class Firefox:

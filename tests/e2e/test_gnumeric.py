@@ -22,7 +22,7 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 from road_case import RoadCase
-from window_driver import DriveFailure, RunningProgram, click_at, clipboard, press, type_text, wait_for
+from window_driver import RunningProgram, activate, click_at, clipboard, expect, press, run_command, set_clipboard, type_text, wait_for
 
 GNUMERIC_START_SECONDS = 60.0
 HEADER = ["Inicio", "Fim", "Diurno", "Noturno", "Total"]
@@ -32,31 +32,6 @@ TEXT = "60"
 
 # Three shifts under an entry/exit header, one past midnight.
 SHIFTS = "Data\tEntrada\tSaída\nseg 01/12/2026\t08:00\t12:00\nter 02/12/2026\t13:00\t17:30\nqua 03/12/2026\t22:00\t02:10\n"
-
-
-def expect(condition, what):
-    if not condition:
-        raise DriveFailure(what)
-
-
-def run(*command):
-    return subprocess.run(list(command), check=True, capture_output=True, text=True).stdout
-
-
-def set_clipboard(text):
-    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(), check=True)
-
-
-def windows_named(pattern):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], capture_output=True, text=True)
-    return result.stdout.split()
-
-
-def activate(pattern, what):
-    window = wait_for(what, lambda: (bool(windows_named(pattern)), windows_named(pattern)), 30.0)[0]
-    run("xdotool", "windowactivate", "--sync", window)
-    run("xdotool", "windowfocus", "--sync", window)
-    return window
 
 
 def minutes_of(text):
@@ -72,7 +47,7 @@ def hundredths_of(text):
 
 def locale_dir(locale, work):
     """A folder with the locale, generated when the machine lacks it, or None."""
-    available = run("locale", "-a").lower().replace("utf8", "utf-8").split()
+    available = run_command("locale", "-a").lower().replace("utf8", "utf-8").split()
     if locale.lower() in available:
         return None
     target = os.path.join(work, "locale")

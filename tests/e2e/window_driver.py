@@ -173,6 +173,39 @@ def clipboard(target=None):
     return done.stdout.decode("utf-8", "replace") if done.returncode == 0 else None
 
 
+def expect(condition, what):
+    """Fails the road with `what` unless `condition` holds."""
+    if not condition:
+        raise DriveFailure(what)
+
+
+def run_command(*command, **options):
+    """Runs a command that must succeed and gives its standard output."""
+    return subprocess.run(list(command), check=True, capture_output=True, text=True, **options).stdout
+
+
+def set_clipboard(text):
+    """Puts `text` on the X clipboard. xclip serves the selection from the
+    background until another program takes it; it belongs to this session
+    and goes with it."""
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(), check=True)
+
+
+def windows_named(pattern):
+    """The visible X windows whose names match `pattern`."""
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern], capture_output=True, text=True)
+    return result.stdout.split()
+
+
+def activate(pattern, what, seconds=30.0):
+    """Waits for a window named `pattern` (another program's, or the
+    program's own) and gives it the input focus."""
+    window = wait_for(what, lambda: (bool(windows_named(pattern)), windows_named(pattern)), seconds)[0]
+    run_command("xdotool", "windowactivate", "--sync", window)
+    run_command("xdotool", "windowfocus", "--sync", window)
+    return window
+
+
 def extents(accessible):
     box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return box.x, box.y, box.width, box.height
@@ -314,6 +347,11 @@ class RunningProgram:
                 if None in cells:
                     return False, "a cell went away while the table was read"
                 rows.append([cell.name for cell in cells])
+            # The totals row's sums are named with their column ("Diurno
+            # 02:00") for a screen reader; a road compares what the cells show.
+            if rows:
+                header = [table.getColumnHeader(col).name for col in range(table.nColumns)]
+                rows[-1] = [name.removeprefix(f"{header[col]} ") if col >= 2 else name for col, name in enumerate(rows[-1])]
             return True, rows
 
         return wait_for("a whole reading of the table", reading)
