@@ -144,7 +144,11 @@ class Calc:
         """A plain Ctrl+V into the Calc window, its Import Options accepted as they stand."""
         self.activate()
         press("ctrl+v")
-        dialog = wait_for("Calc's Import Options", lambda: (bool(windows_named("^Import Options$")), None), 20.0)
+        dialog = wait_for(
+            "Calc's Import Options",
+            lambda: (bool(windows_named("^Import Options$")), windows_named("^Text Import$") and "Text Import"),
+            20.0,
+        )
         del dialog
         run_command("xdotool", "windowactivate", "--sync", windows_named("^Import Options$")[0])
         press("Return")
@@ -320,6 +324,9 @@ class CalcRoads(RoadCase):
 
     def test_en_US(self):
         self.run_locale("en-US")
+
+    def test_de_DE(self):
+        self.run_locale("de-DE")
 
     def run_locale(self, locale):
         calc = None
