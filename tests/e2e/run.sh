@@ -18,7 +18,7 @@
 #                 sway (headless), driven by a virtual keyboard and pointer;
 #                 as root sway and the program run as a user of the suite's own
 #   calc          test_calc.py: the program and the real LibreOffice Calc, both
-#                 ways through the clipboard (roads pt-BR, en-US)
+#                 ways through the clipboard (roads pt-BR, en-US, de-DE)
 #   screenreader  test_screenreader.py: Debian's Orca reads the window aloud;
 #                 what it says is read from its debug log
 #   gnumeric      test_gnumeric.py: the program and the real Gnumeric, both

@@ -2,7 +2,7 @@
 
     tests/e2e/run.sh calc PROGRAM [SCREENSHOT_DIR] [LOCALE...]
 
-For each Calc locale (a road each: pt-BR and en-US), in a Calc with a profile of
+For each Calc locale (a road each: pt-BR, en-US and de-DE), in a Calc with a profile of
 its own: the program's copy (Ctrl+Shift+C) goes into Calc by a plain Ctrl+V,
 in both display modes, Calc's "Import Options" accepted as it stands; the
 cells are read back over UNO and must be numbers with the program's values,
