@@ -89,6 +89,8 @@ class Calc:
         manager = context.ServiceManager
         self.desktop = manager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
         self.dispatcher = manager.createInstanceWithContext("com.sun.star.frame.DispatchHelper", context)
+        self.system_clipboard = manager.createInstanceWithContext(
+            "com.sun.star.datatransfer.clipboard.SystemClipboard", context)
         self.document = self.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, ())
         self.sheet = self.document.Sheets.getByIndex(0)
         language, _, country = locale.partition("-")
@@ -139,6 +141,20 @@ class Calc:
 
     def clear(self):
         self.sheet.getCellRangeByName("A1:Z200").clearContents(0xFFFF)
+
+    def clipboard_text(self):
+        """The clipboard's plain text as this Calc sees it, None without one."""
+        contents = self.system_clipboard.getContents()
+        if contents is None:
+            return None
+        for flavor in contents.getTransferDataFlavors():
+            if flavor.MimeType.startswith("text/plain;charset=utf-16"):
+                return contents.getTransferData(flavor)
+        return None
+
+    def clipboard_types(self):
+        contents = self.system_clipboard.getContents()
+        return [] if contents is None else [flavor.MimeType for flavor in contents.getTransferDataFlavors()]
 
     def paste_with_keys(self):
         """A plain Ctrl+V into the Calc window, its Import Options accepted as they stand."""
@@ -245,7 +261,22 @@ def copy_into_calc(program_path, calc):
                 click_at(*program.centre_of(program.control("radio button", "Centesimal")))
             rows = [row[:5] for row in program.rows()]
             press("ctrl+shift+c")
-            wait_for("the program's copy", lambda: ((clipboard("text/html") or "").startswith("<!DOCTYPE"), None))
+            # The clipboard may still hold the other mode's copy, or Calc's
+            # own copy of it: wait for this mode's text, then its HTML. The
+            # totals row's first cell is empty; AT-SPI names it.
+            shown = "".join("\t".join(row) + "\n" for row in [HEADER] + rows[:-1] + [[""] + rows[-1][1:]])
+            wait_for("the program's copy", lambda: (clipboard() == shown, (clipboard(), shown)))
+            html = clipboard("text/html") or ""
+            expect("<title>Tarvell</title>" in html, f"the program's copy offers no HTML: {html[:80]!r}")
+            # Calc learns of a new clipboard owner on its own time; a Ctrl+V
+            # before that pastes what it last saw (under load, the week set
+            # by xclip, through its Text Import).
+            wait_for(
+                "Calc seeing the program's copy",
+                lambda: (calc.clipboard_text() == shown and any(t.startswith("text/html") for t in calc.clipboard_types()),
+                         (calc.clipboard_text(), calc.clipboard_types())),
+                20.0,
+            )
             calc.clear()
             calc.select("A1")
             calc.paste_with_keys()
