@@ -3,8 +3,8 @@
 #include "ui/fonts/ApplicationFonts.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/platform/MessageBox.h"
-#include "ui/widgets/TarvellStyle.h"
 #include "ui/startup/AfterFirstPaint.h"
+#include "ui/widgets/TarvellStyle.h"
 
 #include <QApplication>
 
