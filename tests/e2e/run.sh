@@ -21,6 +21,8 @@
 #                 ways through the clipboard (roads pt-BR, en-US, de-DE)
 #   screenreader  test_screenreader.py: Debian's Orca reads the window aloud;
 #                 what it says is read from its debug log
+#   screenreader-en  test_screenreader_en.py: the same Orca in an English
+#                 (en_US.UTF-8) session, given the program's Portuguese
 #   gnumeric      test_gnumeric.py: the program and the real Gnumeric, both
 #                 ways through the clipboard (roads pt-BR, en-US)
 #   firefox       test_firefox.py: a report table copied from a page in the
@@ -43,7 +45,7 @@ suite=${1:?$usage}
 shift
 
 case $suite in
-    desktop | calc | screenreader | gnumeric | firefox)
+    desktop | calc | screenreader | screenreader-en | gnumeric | firefox)
         # shellcheck source=tests/e2e/desktop-session.sh
         source "$here/desktop-session.sh" ;;
     wayland)
@@ -57,6 +59,7 @@ case $suite in
     gnumeric) module=test_gnumeric class=GnumericRoads screenshots=gnumeric- ;;
     firefox) module=test_firefox class=FirefoxRoads screenshots=firefox- ;;
     screenreader) module=test_screenreader class=ScreenReaderRoads screenshots=screenreader- ;;
+    screenreader-en) module=test_screenreader_en class=EnglishScreenReaderRoads screenshots=screenreader-en- ;;
 esac
 
 # What a road needs of the session, saved by --start for --road and --stop.
@@ -100,7 +103,8 @@ start_session() {
     case $suite in
         desktop | calc | gnumeric | firefox) desktop_session_start --window-manager --accessibility ;;
         wayland) start_wayland ;;
-        screenreader) start_screen_reader ;;
+        screenreader) start_screen_reader pt_BR ;;
+        screenreader-en) start_screen_reader en_US ;;
     esac
 }
 
@@ -120,21 +124,22 @@ start_wayland() {
 # Orca speaks through speech-dispatcher with espeak-ng into ALSA's null
 # device: speech-dispatcher's default output, PulseAudio, is absent on a
 # build machine, and Orca then waits half a minute in its speech client.
-# Everything runs under pt_BR.UTF-8, the user's language, generated here when
-# the machine lacks it.
+# Everything runs under the session's language, $1 (pt_BR, the user's; en_US),
+# in UTF-8, generated here when the machine lacks it.
 start_screen_reader() {
+    local language=$1
     desktop_session_start --window-manager --accessibility
     local work=$desktop_session_dir
 
     # The user's language. A locale generated into a folder of our own (LOCPATH)
     # needs no root and changes nothing on the machine.
-    if ! locale -a 2>/dev/null | grep -qix 'pt_BR.utf-\?8'; then
+    if ! locale -a 2>/dev/null | grep -qix "$language.utf-\\?8"; then
         mkdir -p "$work/locale"
-        localedef -i pt_BR -f UTF-8 "$work/locale/pt_BR.UTF-8"
+        localedef -i "$language" -f UTF-8 "$work/locale/$language.UTF-8"
         export LOCPATH=$work/locale
     fi
     # (This shell itself has no use for the locale; only what it starts speaks it.)
-    { export LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 LANGUAGE=pt_BR; } 2>/dev/null
+    { export LANG=$language.UTF-8 LC_ALL=$language.UTF-8 LANGUAGE=$language; } 2>/dev/null
 
     export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/orca"
@@ -167,7 +172,7 @@ CONF
 # So, where allowed, the reader and the roads run ahead of other work.
 set_ahead() {
     ahead=()
-    if [[ $suite == screenreader && $(id -u) -eq 0 ]]; then
+    if [[ $suite == screenreader* && $(id -u) -eq 0 ]]; then
         ahead=(nice -n -10)
     fi
 }
