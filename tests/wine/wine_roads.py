@@ -278,6 +278,36 @@ class Roads:
         finally:
             program.kill()
 
+    def road_refused_night_field(self):
+        program = self.started()
+        try:
+            type_text("2000")
+            press("Return")
+            type_text("2330")
+            press("Return", "Return")
+            # Start, End, Add, Clear, Close, table, Minutos, night start.
+            press(*["Tab"] * 7)
+            # The first digit replaces the selected text, leaving the hour units unfilled.
+            type_text("2")
+            press("Tab")
+            text = self.box_text(program)
+            if "Invalid input value.  Use escape key to abandon changes." not in text:
+                raise DriveFailure(f"the refusal read {text!r}")
+            press("Escape")
+            subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], check=False)
+            press("ctrl+a", "ctrl+c")
+            field = wait_for("the night start's text", lambda: (bool(clipboard(None)), clipboard(None)))
+            if field != "22:00":
+                raise DriveFailure(f"the night start after Esc read {field!r}")
+            rows = self.copied_table()
+            if rows[1:2] != ["20:00\t23:30\t02:00\t01:43\t03:43"]:
+                raise DriveFailure(f"the table after the refused move: {rows!r}")
+            press("Tab")
+            if holds_within(lambda: len(windows_named("Tarvell")) > 1, 1.0):
+                raise DriveFailure("Tab after Esc brought another warning")
+        finally:
+            program.kill()
+
     def road_emptied_weight(self):
         program = self.started()
         try:
@@ -382,6 +412,7 @@ def main(argv):
         "window at 1.5x": lambda: roads.compare_at(1.5, 144),
         "one interval by keys, Esc closes": roads.road_one_interval,
         "mistyped start": roads.road_mistyped_start,
+        "refused night field, Esc puts it back": roads.road_refused_night_field,
         "emptied weight": roads.road_emptied_weight,
         "paste of punch-card lines": roads.road_paste,
         "pick and undo": roads.road_pick_and_undo,
