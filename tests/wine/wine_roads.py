@@ -201,8 +201,9 @@ class Roads:
             linux_shot = capture(linux_window, self.screenshots / f"linux-{scale}x.png")
         finally:
             linux.kill()
-        expected = (round(CLIENT[0] * scale), round(CLIENT[1] * scale))
-        if wine_size != linux_size or abs(wine_size[0] - expected[0]) > 1 or abs(wine_size[1] - expected[1]) > 1:
+        # At 1.5x the client area is 568.5 x 532.5: Wine rounds the half pixel up, Qt on X11 down.
+        expected = (CLIENT[0] * scale, CLIENT[1] * scale)
+        if any(abs(size[i] - expected[i]) > 1 for size in (wine_size, linux_size) for i in range(2)):
             raise DriveFailure(f"client area at {scale}x: Wine {wine_size}, Linux {linux_size}, expected {expected}")
         wine_pixels, linux_pixels = pixels(wine_shot), pixels(linux_shot)
         wine_cells, linux_cells = cell_colours(wine_pixels, scale), cell_colours(linux_pixels, scale)
@@ -346,8 +347,11 @@ class Roads:
             press("Return", "Return")
             # A click on the first interval row takes it out, into the fields.
             x, y = round(TABLE_AT[0] + COLUMN_WIDTHS[0] / 2), round(TABLE_AT[1] + ROW_HEIGHT * 1.5)
-            subprocess.run(["xdotool", "mousemove", "--window", str(program.window), str(x), str(y), "click", "1"],
-                           check=True)
+            # Wine takes the pointer's window from a motion before the press: a press
+            # that comes with the move can reach the window before Wine knows it is there.
+            subprocess.run(["xdotool", "mousemove", "--window", str(program.window), str(x), str(y)], check=True)
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "click", "1"], check=True)
             time.sleep(0.3)
             after_pick = self.copied_table()
             press("ctrl+z")
@@ -368,9 +372,12 @@ class Roads:
             # trace channel names it as the box opens.
             program = self.wine.start(copy / "Tarvell", debug="-all,trace+msgbox")
             try:
-                program.wait_for_window("Tarvell")
+                box = program.wait_for_window("Tarvell")
                 line = wait_for("the box's text in Wine's trace", lambda: (
                     "MSGBOX_OnInit" in program.output(), program.output()))
+                # A box with no window behind it is not given the focus by
+                # the window manager on its own.
+                run("xdotool", "windowactivate", "--sync", str(box))
                 press("Return")
                 if not program.ended(20):
                     raise DriveFailure("the program did not end after its box")
