@@ -193,6 +193,8 @@ class Roads:
             wine_shot = capture(windows_window, self.screenshots / f"wine-{scale}x.png")
         finally:
             windows.kill()
+            # The roads after this one click at 96 dots per inch.
+            self.wine.set_log_pixels(96)
         linux = linux_program(self.linux, scale)
         try:
             linux_window = linux.wait_for_window()
