@@ -25,7 +25,9 @@ windows_qt_options=(
     # Modules and plugins the program does not use.
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
-    -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+    # Qt's -no-opengl: FEATURE_opengl=OFF alone leaves dynamicgl on, and the
+    # windows plugin then fails to compile (QOpenGLStaticContext undeclared).
+    -DINPUT_opengl=no -DFEATURE_vulkan=OFF
     # Its pictures are all PNG, which Qt Gui reads itself.
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
     # The source package lacks src/3rdparty/wintab, and MinGW has no wintab.h.

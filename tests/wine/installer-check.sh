@@ -80,7 +80,8 @@ traces >"$work/after"
 if ! diff -u "$work/before" "$work/after" >"$work/diff"; then
     echo "left behind after the silent uninstall, or changed:"
     grep '^[-+][^-+]' "$work/diff" || true
-    if grep -qi 'tarvell' "$work/diff"; then
+    # The changed lines only: the diff's own header names the work folder.
+    if grep '^[-+][^-+]' "$work/diff" | grep -qi 'tarvell'; then
         fail "the uninstall left the program's traces"
     fi
 fi

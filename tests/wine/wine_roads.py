@@ -193,6 +193,8 @@ class Roads:
             wine_shot = capture(windows_window, self.screenshots / f"wine-{scale}x.png")
         finally:
             windows.kill()
+            # The roads after this one click at 96 dots per inch.
+            self.wine.set_log_pixels(96)
         linux = linux_program(self.linux, scale)
         try:
             linux_window = linux.wait_for_window()
@@ -201,8 +203,9 @@ class Roads:
             linux_shot = capture(linux_window, self.screenshots / f"linux-{scale}x.png")
         finally:
             linux.kill()
-        expected = (round(CLIENT[0] * scale), round(CLIENT[1] * scale))
-        if wine_size != linux_size or abs(wine_size[0] - expected[0]) > 1 or abs(wine_size[1] - expected[1]) > 1:
+        # At 1.5x the client area is 568.5 x 532.5: Wine rounds the half pixel up, Qt on X11 down.
+        expected = (CLIENT[0] * scale, CLIENT[1] * scale)
+        if any(abs(size[i] - expected[i]) > 1 for size in (wine_size, linux_size) for i in range(2)):
             raise DriveFailure(f"client area at {scale}x: Wine {wine_size}, Linux {linux_size}, expected {expected}")
         wine_pixels, linux_pixels = pixels(wine_shot), pixels(linux_shot)
         wine_cells, linux_cells = cell_colours(wine_pixels, scale), cell_colours(linux_pixels, scale)
@@ -278,6 +281,36 @@ class Roads:
         finally:
             program.kill()
 
+    def road_refused_night_field(self):
+        program = self.started()
+        try:
+            type_text("2000")
+            press("Return")
+            type_text("2330")
+            press("Return", "Return")
+            # Start, End, Add, Clear, Close, table, Minutos, night start.
+            press(*["Tab"] * 7)
+            # The first digit replaces the selected text, leaving the hour units unfilled.
+            type_text("2")
+            press("Tab")
+            text = self.box_text(program)
+            if "Invalid input value.  Use escape key to abandon changes." not in text:
+                raise DriveFailure(f"the refusal read {text!r}")
+            press("Escape")
+            subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], check=False)
+            press("ctrl+a", "ctrl+c")
+            field = wait_for("the night start's text", lambda: (bool(clipboard(None)), clipboard(None)))
+            if field != "22:00":
+                raise DriveFailure(f"the night start after Esc read {field!r}")
+            rows = self.copied_table()
+            if rows[1:2] != ["20:00\t23:30\t02:00\t01:43\t03:43"]:
+                raise DriveFailure(f"the table after the refused move: {rows!r}")
+            press("Tab")
+            if holds_within(lambda: len(windows_named("Tarvell")) > 1, 1.0):
+                raise DriveFailure("Tab after Esc brought another warning")
+        finally:
+            program.kill()
+
     def road_emptied_weight(self):
         program = self.started()
         try:
@@ -316,8 +349,11 @@ class Roads:
             press("Return", "Return")
             # A click on the first interval row takes it out, into the fields.
             x, y = round(TABLE_AT[0] + COLUMN_WIDTHS[0] / 2), round(TABLE_AT[1] + ROW_HEIGHT * 1.5)
-            subprocess.run(["xdotool", "mousemove", "--window", str(program.window), str(x), str(y), "click", "1"],
-                           check=True)
+            # Wine takes the pointer's window from a motion before the press: a press
+            # that comes with the move can reach the window before Wine knows it is there.
+            subprocess.run(["xdotool", "mousemove", "--window", str(program.window), str(x), str(y)], check=True)
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "click", "1"], check=True)
             time.sleep(0.3)
             after_pick = self.copied_table()
             press("ctrl+z")
@@ -338,9 +374,12 @@ class Roads:
             # trace channel names it as the box opens.
             program = self.wine.start(copy / "Tarvell", debug="-all,trace+msgbox")
             try:
-                program.wait_for_window("Tarvell")
+                box = program.wait_for_window("Tarvell")
                 line = wait_for("the box's text in Wine's trace", lambda: (
                     "MSGBOX_OnInit" in program.output(), program.output()))
+                # A box with no window behind it is not given the focus by
+                # the window manager on its own.
+                run("xdotool", "windowactivate", "--sync", str(box))
                 press("Return")
                 if not program.ended(20):
                     raise DriveFailure("the program did not end after its box")
@@ -382,6 +421,7 @@ def main(argv):
         "window at 1.5x": lambda: roads.compare_at(1.5, 144),
         "one interval by keys, Esc closes": roads.road_one_interval,
         "mistyped start": roads.road_mistyped_start,
+        "refused night field, Esc puts it back": roads.road_refused_night_field,
         "emptied weight": roads.road_emptied_weight,
         "paste of punch-card lines": roads.road_paste,
         "pick and undo": roads.road_pick_and_undo,
