@@ -294,7 +294,30 @@ def lines_not_from_key_timeouts(lines):
     return written
 
 
-class ScreenReaderRoads(RoadCase):
+class ListeningRoads(RoadCase):
+    """Roads that each start a fresh program with Orca listening: a road of
+    `road_type`, its failure screenshot named with `screenshot_prefix`."""
+
+    road_type = Road
+    screenshot_prefix = "screenreader"
+
+    def run_road(self, name, body):
+        current = None
+
+        def drive():
+            nonlocal current
+            current = self.road_type(self.program_path, self.speech)
+            body(current)
+            current.finish()
+
+        try:
+            self.drive(f"road {name}", f"{self.screenshot_prefix}-{name}", drive)
+        finally:
+            if current is not None:
+                current.kill()
+
+
+class ScreenReaderRoads(ListeningRoads):
     """The screen-reader roads: each starts a fresh program with Orca listening."""
 
     @classmethod
@@ -615,18 +638,3 @@ class ScreenReaderRoads(RoadCase):
         r.hear("the paste done", START_FIELD + [
             "2 intervalos colados. 2 intervalos; totais: diurno 8 horas e 6 minutos, noturno 0 minutos, "
             "total 8 horas e 6 minutos."])
-
-    def run_road(self, name, body):
-        current = None
-
-        def drive():
-            nonlocal current
-            current = Road(self.program_path, self.speech)
-            body(current)
-            current.finish()
-
-        try:
-            self.drive(f"road {name}", f"screenreader-{name}", drive)
-        finally:
-            if current is not None:
-                current.kill()

@@ -16,8 +16,8 @@ check the request, which is what the program can control, not the voice.
 import os
 import re
 
-from road_case import RoadCase, road
-from test_screenreader import ORCA_START_SECONDS, Road, SpeechLog
+from road_case import road
+from test_screenreader import ORCA_START_SECONDS, ListeningRoads, Road, SpeechLog
 from window_driver import DriveFailure, RunningProgram, wait_for
 
 # What Orca says under en_US.UTF-8: its own words in English, the program's
@@ -64,8 +64,11 @@ class EnglishRoad(Road):
         self.speech.expect("at start", START_FIELD + [EMPTY])
 
 
-class EnglishScreenReaderRoads(RoadCase):
+class EnglishScreenReaderRoads(ListeningRoads):
     """The roads of an English session: each starts a fresh program with Orca listening."""
+
+    road_type = EnglishRoad
+    screenshot_prefix = "screenreader-en"
 
     @classmethod
     def setUpClass(cls):
@@ -85,18 +88,3 @@ class EnglishScreenReaderRoads(RoadCase):
             raise DriveFailure(
                 "Orca did not ask for a pt-BR voice for the start field's 00:00: "
                 f"its requests for field lines were {voices} (language, dialect, line)")
-
-    def run_road(self, name, body):
-        current = None
-
-        def drive():
-            nonlocal current
-            current = EnglishRoad(self.program_path, self.speech)
-            body(current)
-            current.finish()
-
-        try:
-            self.drive(f"road {name}", f"screenreader-en-{name}", drive)
-        finally:
-            if current is not None:
-                current.kill()
