@@ -3,11 +3,15 @@
 # format and lint checks; the Release program; the Debian package of the
 # last commit, built twice alike and checked by lintian and hardening-check;
 # every test again under AddressSanitizer and UndefinedBehaviorSanitizer; a
-# short run of every fuzz target; the desktop roads through the Release
-# program on a display of its own, on X11 and again on Wayland, the roads
-# between it and the real LibreOffice Calc, and the screen-reader roads, the
-# same program read aloud by Orca. Any failure, sanitizer report or broken
-# fuzz invariant ends it with a failure.
+# short run of every fuzz target; the Windows build with every test under
+# Wine, its zip and installer made twice alike (the first run on a machine
+# builds Qt for Windows into ~/.cache/tarvell); the desktop roads through the
+# Release program on a display of its own, on X11 and again on Wayland, the
+# roads between it and the real LibreOffice Calc, Gnumeric and Firefox, the
+# screen-reader roads, the same program read aloud by Orca, and the Windows
+# program under Wine: its window against the Linux one, its roads and its
+# installer. Any failure, sanitizer report or broken fuzz invariant ends it
+# with a failure.
 #
 # The lint step reads only the test build's compile database and generated
 # sources, and is the longest step, so it runs beside the builds and tests
@@ -71,9 +75,11 @@ step "Debian package: two clones alike, lintian, hardening-check (build/package-
 step "Sanitizer build and tests (build/asan)" sanitized.sh
 step "Fuzz targets, short run (build/fuzz)" fuzz-smoke.sh
 finish_beside
+step "Windows build, its tests under Wine, zip and installer (build/windows)" windows.sh
 step "Desktop roads, Release program (build/release)" desktop.sh
 step "Desktop roads on Wayland, Release program (build/release)" desktop-wayland.sh
 step "LibreOffice Calc roads, Release program (build/release)" calc.sh
 step "Gnumeric and Firefox ESR roads, Release program (build/release)" clients.sh
 step "Screen-reader roads, Release program (build/release)" screenreader.sh
+step "Windows program under Wine: window, roads, installer (build/windows)" windows-desktop.sh
 echo "=== All steps passed in $((SECONDS - started_all)) s"

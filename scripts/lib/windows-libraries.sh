@@ -7,8 +7,9 @@
 # time, so it runs at most once per key.
 #
 # Only what the program uses is built: Core, Gui, Widgets and Test, the
-# windows platform plugin and the windows vista style. The build tools are
-# Debian's own (moc, rcc, uic of the same 6.4.2, through QT_HOST_PATH).
+# windows platform plugin, the offscreen one for the tests and the windows
+# vista style. The build tools are Debian's own (moc, rcc, uic of the same
+# 6.4.2, through QT_HOST_PATH).
 
 windows_qt_options=(
     -DCMAKE_BUILD_TYPE=Release
@@ -35,6 +36,22 @@ windows_qt_options=(
     # direct2d stays on: in 6.4 the DirectWrite font database of the windows
     # platform plugin is only compiled with it.
 )
+
+# Platform plugins the program never loads, left out of the source before
+# it is configured: the direct2d plugin (a second build of the windows one's
+# sources, 58 of the 932 objects) and the minimal one. Part of the cache key.
+windows_qt_unused_plugins=(direct2d minimal)
+
+windows_qt_drop_unused_plugins() {
+    local platforms=$1/src/plugins/platforms/CMakeLists.txt plugin
+    for plugin in "${windows_qt_unused_plugins[@]}"; do
+        grep -q "add_subdirectory($plugin)" "$platforms" || {
+            echo "windows-qt: no add_subdirectory($plugin) in $platforms" >&2
+            return 1
+        }
+        sed -i "/add_subdirectory($plugin)/d" "$platforms"
+    done
+}
 
 # Prints the version of qt6-base to build: that of Debian's Qt build tools
 # on this machine, which the cross build uses. apt-get source needs a deb-src
@@ -82,6 +99,7 @@ windows_qt() {
     key=$({
         echo "$version"
         printf '%s\n' "${windows_qt_options[@]}"
+        printf 'without %s\n' "${windows_qt_unused_plugins[@]}"
         echo "$toolchain_sum"
         x86_64-w64-mingw32-g++-posix --version | head -n 1
     } | sha256sum | cut -c1-16)
@@ -96,6 +114,7 @@ windows_qt() {
     mkdir -p "$work/source"
     (cd "$work/source" && apt-get source -qq --download-only "qt6-base=$version" &&
         dpkg-source -x ./*.dsc qtbase >/dev/null) || return 1
+    windows_qt_drop_unused_plugins "$work/source/qtbase" || return 1
     # The toolchain file is copied, so that the cached Qt names none of the
     # work tree's paths.
     cp "$root/cmake/windows-toolchain.cmake" "$work/toolchain.cmake"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program under Wine on a display of its own (Xvfb) under a real
-# window manager (openbox): the window against the Linux program's, the
+# window manager (openbox), with an accessibility bus where the Linux program
+# tells where its controls stand: the window against the Linux program's, the
 # roads by keys (tests/wine/wine_roads.py), and the installer
 # (tests/wine/installer-check.sh).
 #
@@ -27,7 +28,7 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-desktop_session_start --window-manager
+desktop_session_start --window-manager --accessibility
 mkdir -p "$work/prefix"
 WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' /usr/lib/wine/wine64 wineboot --init \
     >/dev/null 2>&1

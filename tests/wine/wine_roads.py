@@ -9,10 +9,11 @@ go in as X input through xdotool, which Wine turns into Windows keyboard
 messages; the results come back through the program's own copy of the table
 (Ctrl+C on the table reaches the X clipboard through Wine), the window titles,
 and the texts of the message boxes (Ctrl+C on a Qt message box copies its
-text). Nothing reads the window over AT-SPI, which Wine does not serve.
-Needs DISPLAY with a window manager (tests/wine/run-desktop.sh). It shares
-the end-to-end roads' driver (tests/e2e/window_driver.py) for keys and the
-clipboard.
+text). Nothing reads the Windows program over AT-SPI, which Wine does not
+serve; the Linux program's controls, read over AT-SPI, say where each control
+of the Windows one must stand. Needs DISPLAY with a window manager and an
+accessibility bus (tests/wine/run-desktop.sh). It shares the end-to-end roads'
+driver (tests/e2e/window_driver.py) for keys, the clipboard and AT-SPI.
 """
 
 import os
@@ -28,7 +29,10 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "e2e"))
 
 from window_driver import (  # noqa: E402
     DriveFailure,
+    RunningProgram,
     clipboard,
+    descendants,
+    extents,
     holds_within,
     press,
     screenshot_of_road,
@@ -45,13 +49,21 @@ CLIENT = (379, 355)
 TABLE_AT = (1, 1)
 COLUMN_WIDTHS = [50, 50, 80, 90, 80, 20]
 ROW_HEIGHT = 18
-# Controls whose pictures are bitmaps the program carries: they must stand on
-# the same pixels. Rectangles at 96 dots per inch, in the client area.
-PICTURE_BUTTONS = {
-    "btnAdicionar": (112, 300 + 21, 41, 25),
-    "btnLimpar": (160, 300 + 21, 41, 25),
-    "BitBtn1": (335, 300 + 14, 40, 38),
-}
+# The base style both programs draw with where their windows are compared
+# control by control: Qt's own, the same code on both systems. Each system's
+# native style (windowsvista under Wine, Fusion on Linux) draws its frames
+# and bevels its own way, and each takes its colours from its own system, so
+# the comparison is of where the edges are, not of colours.
+COMMON_STYLE = ("-style", "windows")
+# How far a control's edges are looked for around where the Linux program
+# has them, in pixels. A text's edges moved by a pixel along its strokes still
+# meet most of themselves, so another offset must fit better by more than
+# TIE to count as the control's place. Where the two programs draw one
+# control alike but for the rasteriser's grey pixels, at least SAME of their
+# edges meet: a text in another font, or a control drawn otherwise, does not.
+REACH = 2
+TIE = 0.01
+SAME = 0.85
 
 
 def run(*arguments, **options):
@@ -123,9 +135,10 @@ class Wine:
     def windows_path(self, path):
         return "Z:" + str(path).replace("/", "\\")
 
-    def start(self, folder=None, debug="-all"):
+    def start(self, folder=None, debug="-all", arguments=()):
         environment = dict(self.environment, WINEDEBUG=debug)
-        return Program([WINE, self.windows_path((folder or self.folder) / "Tarvell.exe")], environment)
+        return Program([WINE, self.windows_path((folder or self.folder) / "Tarvell.exe"), *arguments],
+                       environment)
 
     def set_log_pixels(self, dots):
         subprocess.run([WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
@@ -133,11 +146,27 @@ class Wine:
         subprocess.run([WINESERVER, "-w"], env=self.environment, check=False)
 
 
-def linux_program(path, scale):
+def linux_program(path, scale, arguments=()):
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
     if scale != 1:
         environment["QT_SCALE_FACTOR"] = str(scale)
-    return Program([str(path)], environment)
+    return Program([str(path), *arguments], environment)
+
+
+def linux_controls(path):
+    """Every control of the Linux program's window that AT-SPI shows, as
+    (role, name, (x, y, width, height)) in its client area at 96 dots per inch."""
+    program = RunningProgram(str(path))
+    try:
+        window_x, window_y, _, _ = extents(program.main_window())
+        found = []
+        for accessible in descendants(program.main_window()):
+            x, y, width, height = extents(accessible)
+            if width > 0 and height > 0:
+                found.append((accessible.getRoleName(), accessible.name, (x - window_x, y - window_y, width, height)))
+        return found
+    finally:
+        program.kill()
 
 
 def cell_colours(rows, scale):
@@ -158,19 +187,40 @@ def cell_colours(rows, scale):
     return colours
 
 
-def best_offset(reference, picture, rect, scale, reach=3):
-    """Where the reference's control rectangle fits best in the picture: the
-    offset and the share of its pixels that match there."""
-    x, y, width, height = (round(v * scale) for v in rect)
-    best = (None, -1.0)
+def edges(rows, rect):
+    """The pixels of rect where the picture changes colour to the right or
+    below: where lines, frames and glyph strokes are, whatever their colours."""
+    x, y, width, height = rect
+    bottom, right = len(rows) - 1, len(rows[0]) - 1
+    return {(i, j) for j in range(height) for i in range(width)
+            if 0 <= y + j <= bottom and 0 <= x + i <= right
+            and ((x + i < right and rows[y + j][x + i] != rows[y + j][x + i + 1])
+                 or (y + j < bottom and rows[y + j][x + i] != rows[y + j + 1][x + i]))}
+
+
+def best_offset(reference, picture, rect, reach=REACH):
+    """Where the reference's edges in rect fit the picture's best: the offset
+    and how alike the two sets of edges are there (twice the shared edges over
+    both sets' sizes), the offset (0, 0) kept unless another fits better by
+    more than TIE."""
+    wanted = edges(reference, rect)
+
+    def share_at(dx, dy):
+        found = {(i + dx, j + dy) for i, j in edges(picture, (rect[0] + dx, rect[1] + dy, rect[2], rect[3]))}
+        both = len(wanted) + len(found)
+        return 2 * len(wanted & found) / both if both else 1.0
+
+    best = ((0, 0), share_at(0, 0))
     for dy in range(-reach, reach + 1):
         for dx in range(-reach, reach + 1):
-            same = sum(reference[y + j][x + i] == picture[y + j + dy][x + i + dx]
-                       for j in range(height) for i in range(width))
-            share = same / (width * height)
-            if share > best[1]:
+            share = share_at(dx, dy)
+            if share > best[1] + (TIE if best[0] == (0, 0) else 0):
                 best = ((dx, dy), share)
     return best
+
+
+def scaled(rect, scale):
+    return tuple(round(v * scale) for v in rect)
 
 
 class Roads:
@@ -178,50 +228,63 @@ class Roads:
         self.wine = Wine(folder, prefix)
         self.linux = linux
         self.screenshots = screenshots
+        self.controls = None
         self.notes = []
 
     # -- the window against the Linux window, at 1x and at 1.5x
 
-    def compare_at(self, scale, dots):
+    def shots(self, scale, dots, arguments, name):
+        """The Windows program's window and the Linux one's, each started with
+        arguments: their client sizes and pictures."""
         self.wine.set_log_pixels(dots)
-        windows = self.wine.start()
+        windows = self.wine.start(arguments=arguments)
         try:
-            windows_window = windows.wait_for_window()
+            window = windows.wait_for_window()
             # The first paint and the deferred icon and bold face.
             time.sleep(1.5)
-            wine_size = window_size(windows_window)
-            wine_shot = capture(windows_window, self.screenshots / f"wine-{scale}x.png")
+            wine_size = window_size(window)
+            wine_shot = capture(window, self.screenshots / f"wine-{name}.png")
         finally:
             windows.kill()
             # The roads after this one click at 96 dots per inch.
             self.wine.set_log_pixels(96)
-        linux = linux_program(self.linux, scale)
+        linux = linux_program(self.linux, scale, arguments)
         try:
-            linux_window = linux.wait_for_window()
+            window = linux.wait_for_window()
             time.sleep(1.5)
-            linux_size = window_size(linux_window)
-            linux_shot = capture(linux_window, self.screenshots / f"linux-{scale}x.png")
+            linux_size = window_size(window)
+            linux_shot = capture(window, self.screenshots / f"linux-{name}.png")
         finally:
             linux.kill()
         # At 1.5x the client area is 568.5 x 532.5: Wine rounds the half pixel up, Qt on X11 down.
         expected = (CLIENT[0] * scale, CLIENT[1] * scale)
         if any(abs(size[i] - expected[i]) > 1 for size in (wine_size, linux_size) for i in range(2)):
             raise DriveFailure(f"client area at {scale}x: Wine {wine_size}, Linux {linux_size}, expected {expected}")
-        wine_pixels, linux_pixels = pixels(wine_shot), pixels(linux_shot)
+        return wine_size, pixels(wine_shot), pixels(linux_shot)
+
+    def compare_at(self, scale, dots):
+        if self.controls is None:
+            self.controls = linux_controls(self.linux)
+        # As the user sees it, each in its native style: the table, which the
+        # program paints itself, cell by cell in colour.
+        wine_size, wine_pixels, linux_pixels = self.shots(scale, dots, (), f"{scale}x")
         wine_cells, linux_cells = cell_colours(wine_pixels, scale), cell_colours(linux_pixels, scale)
         differing = {cell: (linux_cells[cell], wine_cells[cell]) for cell in linux_cells
                      if linux_cells[cell] != wine_cells[cell]}
         if differing:
             raise DriveFailure(f"table cells at {scale}x (Linux, Wine): {differing}")
-        for name, rect in PICTURE_BUTTONS.items():
-            offset, share = best_offset(linux_pixels, wine_pixels, rect, scale)
-            self.notes.append(f"{scale}x {name}: best at offset {offset}, {share:.0%} of its pixels alike")
-            if offset != (0, 0):
-                raise DriveFailure(f"{name} at {scale}x stands {offset} off the Linux one ({share:.0%} alike)")
-        same = sum(a == b for wine_row, linux_row in zip(wine_pixels, linux_pixels)
-                   for a, b in zip(wine_row, linux_row))
-        total = len(wine_pixels) * len(wine_pixels[0])
-        self.notes.append(f"{scale}x: client area {wine_size}; {same / total:.1%} of all pixels alike")
+        self.notes.append(f"{scale}x native styles: client area {wine_size}, the table's cells alike")
+        # In one style, control by control: each control's edges where the Linux program has them.
+        _, wine_pixels, linux_pixels = self.shots(scale, dots, COMMON_STYLE, f"{scale}x-common-style")
+        misplaced, shares = [], []
+        for role, name, rect in self.controls:
+            offset, share = best_offset(linux_pixels, wine_pixels, scaled(rect, scale))
+            shares.append(f"{role} {name!r} {share:.0%}")
+            if offset != (0, 0) or share < SAME:
+                misplaced.append(f"{role} {name!r} {offset} ({share:.0%} of its edges alike there)")
+        self.notes.append(f"{scale}x one style, edges alike per control: " + "; ".join(shares))
+        if misplaced:
+            raise DriveFailure(f"controls at {scale}x not where or not as the Linux program has them: {misplaced}")
 
     # -- the roads, by keys, read back through the copy and the boxes
 
@@ -365,11 +428,16 @@ class Roads:
         finally:
             program.kill()
 
-    def road_missing_plugin(self):
+    def road_without_plugin(self, broken):
+        """The program with its platforms\\qwindows.dll taken away, or not a
+        library at all: one box with one line, Enter, status 1."""
         copy = pathlib.Path(tempfile.mkdtemp(prefix="tarvell-no-plugin-"))
         try:
             shutil.copytree(self.wine.folder, copy / "Tarvell")
-            (copy / "Tarvell" / "platforms" / "qwindows.dll").unlink()
+            plugin = copy / "Tarvell" / "platforms" / "qwindows.dll"
+            plugin.unlink()
+            if broken:
+                plugin.write_bytes(b"MZ, but not a library")
             # Wine's message box keeps its text from the clipboard, but its
             # trace channel names it as the box opens.
             program = self.wine.start(copy / "Tarvell", debug="-all,trace+msgbox")
@@ -382,14 +450,17 @@ class Roads:
                 run("xdotool", "windowactivate", "--sync", str(box))
                 press("Return")
                 if not program.ended(20):
-                    raise DriveFailure("the program did not end after its box")
+                    raise DriveFailure(f"the program did not end after its box: {program.output()}")
                 if program.process.returncode != 1:
                     raise DriveFailure(f"exit status {program.process.returncode}")
+                boxes = [text for text in program.output().splitlines() if "MSGBOX_OnInit" in text]
                 text = line[line.index("MSGBOX_OnInit"):].splitlines()[0]
-                expected = "platforms\\\\qwindows.dll is missing beside Tarvell.exe."
-                if expected not in text:
-                    raise DriveFailure(f"the box read {text!r}")
-                self.notes.append(f"missing plugin: a box titled Tarvell, {text}")
+                expected = ("o plugin de plataforma platforms\\\\qwindows.dll ao lado de Tarvell.exe n\\00e3o carrega."
+                            if broken else
+                            "falta o plugin de plataforma platforms\\\\qwindows.dll ao lado de Tarvell.exe.")
+                if len(boxes) != 1 or expected not in text:
+                    raise DriveFailure(f"the boxes read {boxes!r}")
+                self.notes.append(f"{'broken' if broken else 'missing'} plugin: one box titled Tarvell, {text}")
             finally:
                 program.kill()
         finally:
@@ -425,7 +496,8 @@ def main(argv):
         "emptied weight": roads.road_emptied_weight,
         "paste of punch-card lines": roads.road_paste,
         "pick and undo": roads.road_pick_and_undo,
-        "missing platform plugin": roads.road_missing_plugin,
+        "missing platform plugin": lambda: roads.road_without_plugin(broken=False),
+        "broken platform plugin": lambda: roads.road_without_plugin(broken=True),
     }
     chosen = argv[5:] or list(every)
     results = []

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLocale>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -431,9 +433,14 @@ void ClockFieldInputTest::assistiveTechnologyHearsNoCaretWithTheFocus()
 }
 
 // One run without attributes over the whole text at every offset in it, and
-// the selection only where it shows, in the field that has the focus.
+// the selection only where it shows, in the field that has the focus. The run
+// names the default locale's language, none in the C locale, which is set
+// here: a test program's own locale is the session's (en-US under Wine).
 void ClockFieldInputTest::assistiveTechnologyReadsRunsAndShownSelection()
 {
+    const QLocale sessionLocale;
+    QLocale::setDefault(QLocale::c());
+    const auto restoreLocale = qScopeGuard([&] { QLocale::setDefault(sessionLocale); });
     ClockFieldTestWindow window;
     QVERIFY(window.showAndFocus(window.nightStart));
     QAccessibleTextInterface* start =

@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
 
 namespace tarvell::ui {
@@ -29,15 +31,42 @@ std::wstring PluginPath()
     return path.substr(0, path.find_last_of(L'\\') + 1) + L"platforms\\qwindows.dll";
 }
 
-// The one line that tells why the program cannot start.
-std::string NoPlatformLine()
+const char* const kPluginMissing =
+    "O Tarvell não pode iniciar: falta o plugin de plataforma platforms\\qwindows.dll "
+    "ao lado de Tarvell.exe.";
+const char* const kPluginBroken =
+    "O Tarvell não pode iniciar: o plugin de plataforma platforms\\qwindows.dll ao "
+    "lado de Tarvell.exe não carrega.";
+
+// The one line that tells the user, in the program's language, why the
+// windows platform cannot start, or nothing while its plugin loads. Loading
+// it here, before Qt does, matters: where Qt itself finds no platform it
+// shows a box of its own, in English and naming its plugins, before its
+// fatal message reaches the program.
+std::optional<std::string> PluginProblem()
 {
-    if (GetFileAttributesW(PluginPath().c_str()) == INVALID_FILE_ATTRIBUTES) {
-        return "Tarvell cannot start: the Qt platform plugin platforms\\qwindows.dll is missing "
-               "beside Tarvell.exe.";
+    const std::wstring path = PluginPath();
+    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        return kPluginMissing;
     }
-    return "Tarvell cannot start: the Qt platform plugin platforms\\qwindows.dll beside Tarvell.exe "
-           "does not load.";
+    HMODULE plugin = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    if (plugin == nullptr) {
+        return kPluginBroken;
+    }
+    FreeLibrary(plugin);
+    return std::nullopt;
+}
+
+// Whether Qt starts its default platform, windows: no -platform argument
+// and no QT_QPA_PLATFORM names another (the tests run the window offscreen).
+bool StartsWindowsPlatform(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return false;
+        }
+    }
+    return !qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 }
 
 [[noreturn]] void EndWithBox(const std::string& line)
@@ -49,10 +78,10 @@ std::string NoPlatformLine()
 
 void WatchPlatformMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    // The only fatal message while the application is created: Qt could
-    // start no platform plugin.
+    // The only fatal message while the application is created: a plugin that
+    // loads but whose platform does not start. Qt has shown its own box by then.
     if (type == QtFatalMsg && text.contains(QStringLiteral("no Qt platform plugin could be initialized"))) {
-        EndWithBox(NoPlatformLine());
+        EndWithBox(kPluginBroken);
     }
     previousHandler(type, context, text);
 }
@@ -61,6 +90,11 @@ void WatchPlatformMessage(QtMsgType type, const QMessageLogContext& context, con
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv)
 {
+    if (StartsWindowsPlatform(argc, argv)) {
+        if (const std::optional<std::string> problem = PluginProblem()) {
+            EndWithBox(*problem);
+        }
+    }
     previousHandler = qInstallMessageHandler(WatchPlatformMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
