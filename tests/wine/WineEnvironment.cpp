@@ -54,6 +54,31 @@ std::wstring ProgramCommandLine()
     return line;
 }
 
+// Wine 8.0 now and then fails a CreateProcessW with ERROR_INTERNAL_ERROR
+// (1359) when many programs start at once; the same start a moment later
+// succeeds.
+bool StartProgram(std::wstring& command, PROCESS_INFORMATION& process)
+{
+    constexpr int kAttempts = 5;
+    constexpr DWORD kPauseMs = 200;
+    for (int attempt = 1;; ++attempt) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (CreateProcessW(
+                nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) !=
+            0) {
+            return true;
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || attempt == kAttempts) {
+            std::fprintf(stderr, "wine-environment: cannot start the program (error %lu)\n", error);
+            return false;
+        }
+        std::fprintf(stderr, "wine-environment: the start failed with error %lu; trying again\n", error);
+        Sleep(kPauseMs);
+    }
+}
+
 } // namespace
 
 int main()
@@ -62,12 +87,8 @@ int main()
         SetEnvironmentVariableW(name.c_str(), value.c_str());
     }
     std::wstring command = ProgramCommandLine();
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (CreateProcessW(
-            nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) == 0) {
-        std::fprintf(stderr, "wine-environment: cannot start the program (error %lu)\n", GetLastError());
+    if (!StartProgram(command, process)) {
         return 127;
     }
     WaitForSingleObject(process.hProcess, INFINITE);
