@@ -7,7 +7,7 @@
 #                                         # folder, the portable zip and the installer
 #
 # Qt and GoogleTest for Windows are built first, once, into ~/.cache/tarvell
-# (scripts/lib/windows-libraries.sh); a fresh machine spends most of an hour
+# (scripts/lib/windows-libraries.sh); a fresh machine spends about 2,800 s
 # of processor time on Qt. TARVELL_JOBS sets the parallel jobs (all cores by
 # default). The zip and the installer are the same to the byte for the same
 # commit: SOURCE_DATE_EPOCH is the last commit's time unless it is set.

@@ -3,8 +3,8 @@
 # Windows is cross-built from Debian's own qt6-base source with MinGW-w64 into
 # a cache outside the work tree (~/.cache/tarvell/qt-windows/KEY), kept while
 # its key matches: the source version, the options below, the toolchain file
-# and the compiler's version. The build takes about 3,300 s of processor
-# time, so it runs at most once per key.
+# and the compiler's version. The build takes about 2,800 s of processor
+# time (28 minutes on 2 cores), so it runs at most once per key.
 #
 # Only what the program uses is built: Core, Gui, Widgets and Test, the
 # windows platform plugin, the offscreen one for the tests and the windows
