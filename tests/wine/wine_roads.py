@@ -16,6 +16,7 @@ accessibility bus (tests/wine/run-desktop.sh). It shares the end-to-end roads'
 driver (tests/e2e/window_driver.py) for keys, the clipboard and AT-SPI.
 """
 
+import contextlib
 import os
 import pathlib
 import shutil
@@ -30,6 +31,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "e2e"))
 from window_driver import (  # noqa: E402
     DriveFailure,
     RunningProgram,
+    add_by_keys,
     clipboard,
     descendants,
     extents,
@@ -288,11 +290,16 @@ class Roads:
 
     # -- the roads, by keys, read back through the copy and the boxes
 
+    @contextlib.contextmanager
     def started(self):
+        """The program as it ships, with its window up; ended when the road is done."""
         program = self.wine.start()
-        program.wait_for_window()
-        time.sleep(0.5)
-        return program
+        try:
+            program.wait_for_window()
+            time.sleep(0.5)
+            yield program
+        finally:
+            program.kill()
 
     def copied_table(self):
         """The table as the program copies it (Ctrl+Shift+C, from any control), by rows."""
@@ -312,12 +319,8 @@ class Roads:
         return text
 
     def road_one_interval(self):
-        program = self.started()
-        try:
-            type_text("2000")
-            press("Return")
-            type_text("2330")
-            press("Return", "Return")
+        with self.started() as program:
+            add_by_keys("2000", "2330")
             rows = self.copied_table()
             # From the start field: End field, Add, Clear, Close, and the table, where Esc is the window's.
             press(*["Tab"] * 5)
@@ -330,27 +333,18 @@ class Roads:
                 raise DriveFailure("Esc on the table did not close the window")
             if program.process.returncode != 0:
                 raise DriveFailure(f"exit status {program.process.returncode}")
-        finally:
-            program.kill()
 
     def road_mistyped_start(self):
-        program = self.started()
-        try:
+        with self.started() as program:
             type_text("25")
             press("Return", "Return", "Return")
             text = self.box_text(program)
             if "Horário inválido !" not in text:
                 raise DriveFailure(f"the warning read {text!r}")
-        finally:
-            program.kill()
 
     def road_refused_night_field(self):
-        program = self.started()
-        try:
-            type_text("2000")
-            press("Return")
-            type_text("2330")
-            press("Return", "Return")
+        with self.started() as program:
+            add_by_keys("2000", "2330")
             # Start, End, Add, Clear, Close, table, Minutos, night start.
             press(*["Tab"] * 7)
             # The first digit replaces the selected text, leaving the hour units unfilled.
@@ -371,28 +365,19 @@ class Roads:
             press("Tab")
             if holds_within(lambda: len(windows_named("Tarvell")) > 1, 1.0):
                 raise DriveFailure("Tab after Esc brought another warning")
-        finally:
-            program.kill()
 
     def road_emptied_weight(self):
-        program = self.started()
-        try:
-            type_text("0100")
-            press("Return")
-            type_text("0200")
-            press("Return", "Return")
+        with self.started() as program:
+            add_by_keys("0100", "0200")
             # Start, End, Add, Clear, Close, table, Minutos, night start, night end, check box, weight.
             press(*["Tab"] * 10)
             press("ctrl+a", "BackSpace")
             text = self.box_text(program)
             if "'' is not a valid integer value." not in text:
                 raise DriveFailure(f"the error box read {text!r}")
-        finally:
-            program.kill()
 
     def road_paste(self):
-        program = self.started()
-        try:
+        with self.started():
             lines = "seg 02/03 08:00 12:00 13:00 17:45\n"
             subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=lines.encode(), check=True)
             press("ctrl+shift+v")
@@ -400,16 +385,10 @@ class Roads:
             rows = self.copied_table()
             if rows[1:3] != ["08:00\t12:00\t04:00\t00:00\t04:00", "13:00\t17:45\t04:45\t00:00\t04:45"]:
                 raise DriveFailure(f"the table after the paste: {rows!r}")
-        finally:
-            program.kill()
 
     def road_pick_and_undo(self):
-        program = self.started()
-        try:
-            type_text("0800")
-            press("Return")
-            type_text("1200")
-            press("Return", "Return")
+        with self.started() as program:
+            add_by_keys("0800", "1200")
             # A click on the first interval row takes it out, into the fields.
             x, y = round(TABLE_AT[0] + COLUMN_WIDTHS[0] / 2), round(TABLE_AT[1] + ROW_HEIGHT * 1.5)
             # Wine takes the pointer's window from a motion before the press: a press
@@ -425,8 +404,6 @@ class Roads:
             if any(line.startswith("08:00") for line in after_pick) or not any(
                     line.startswith("08:00\t12:00") for line in after_undo):
                 raise DriveFailure(f"picked {after_pick!r}, undone {after_undo!r}")
-        finally:
-            program.kill()
 
     def road_without_plugin(self, broken):
         """The program with its platforms\\qwindows.dll taken away, or not a
